@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class RoutineScheduler;
+class InvokeScheduler;
+class TweenEngine;
+class PrefabRegistry;
+
+// Owns the world and drives it one frame at a time. The platform layer calls
+// Frame with the measured frame time (a fixed one in headless runs).
+//
+// Order within a frame: physics steps due (each: FixedUpdate, routines waiting
+// for a physics step, the physics step with its contact callbacks), then
+// Start of new components, Update, routines, delayed calls, tweens,
+// LateUpdate, rendering, end-of-frame routines, deferred destruction and a
+// pending scene load.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+
+    // The engine whose frame is running; game code reaches time, input and
+    // the scene through it.
+    static Engine& current();
+    static bool hasCurrent();
+
+    Scene& scene() { return *scene_; }
+    TimeState& time() { return time_; }
+    Input& input() { return input_; }
+    RoutineScheduler& routines() { return *routines_; }
+    InvokeScheduler& invokes() { return *invokes_; }
+    TweenEngine& tweens() { return *tweens_; }
+    PrefabRegistry& prefabs() { return *prefabs_; }
+
+    void Frame(float deltaSeconds);
+    // Runs exactly one physics step outside the frame loop (tests, benchmarks).
+    void FixedStep();
+
+    // Called once per frame after LateUpdate (the renderer registers here).
+    void SetRenderHook(std::function<void()> hook) { render_ = std::move(hook); }
+
+private:
+    TimeState time_;
+    Input input_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<InvokeScheduler> invokes_;
+    std::unique_ptr<TweenEngine> tweens_;
+    std::unique_ptr<PrefabRegistry> prefabs_;
+    std::function<void()> render_;
+    void AdvanceClock(float deltaSeconds);
+    int DuePhysicsSteps();
+
+    double fixedAccumulator_ = 0.0;
+    bool inFrame_ = false;
+};
+
+} // namespace engine

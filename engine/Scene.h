@@ -1,0 +1,122 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+class Engine;
+class Physics2D;
+
+// The world of game objects. Scenes ("Loader", "Main") are builders that fill
+// it; loading a scene destroys every object not marked DontDestroyOnLoad and
+// runs the builder of the named scene.
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene();
+
+    Engine& engine() const { return engine_; }
+    Physics2D& physics() const { return *physics_; }
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Deferred to the end of the current frame (or physics step delivery);
+    // the object and its children read as destroyed at once.
+    void Destroy(GameObject* object);
+    void Destroy(GameObject* object, float delaySeconds);
+    void Destroy(Component* component);
+    // Frees at once when no frame code is running over the objects;
+    // otherwise the same as Destroy.
+    void DestroyImmediate(GameObject* object);
+
+    // Every live object, roots and children, in creation order.
+    std::vector<GameObject*> AllObjects() const;
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t ObjectCount() const;
+    GameObject* FindByName(std::string_view name) const;
+    std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (GameObject* o : AllObjects())
+            if (includeInactive || o->activeInHierarchy())
+                if (T* t = o->GetComponent<T>(); t && (includeInactive || t->enabled())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* o : AllObjects())
+            if (includeInactive || o->activeInHierarchy())
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+
+    // Named scenes.
+    void RegisterScene(std::string name, std::function<void(Scene&)> builder);
+    // Takes effect at the end of the current frame, like the engines the
+    // game was designed around.
+    void LoadScene(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    // Frame-loop entry points, called by Engine.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+    void ApplyPendingSceneLoad();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    // A pointer that can tell whether its target was freed in the meantime.
+    template <class T>
+    struct Pending {
+        T* target;
+        std::weak_ptr<char> life;
+        bool expired() const { return life.expired(); }
+    };
+    struct TimedDestroy {
+        double due;
+        Pending<GameObject> object;
+    };
+    // Keeps the objects' memory in place while frame code runs over them.
+    struct BusyScope {
+        explicit BusyScope(Scene& s) : scene(s) { ++scene.busy_; }
+        ~BusyScope() { --scene.busy_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+        Scene& scene;
+    };
+
+    static void MarkDestroyed(Object& object) { *object.life_ = 1; }
+    static std::weak_ptr<char> LifeOf(const Object& object) { return object.life_; }
+    void MarkHierarchy(GameObject* object);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void DestroyAll();
+    std::vector<GameObject*> RootObjectsIncludingDestroyed() const;
+    void CollectActiveComponents(std::vector<Component*>& out) const;
+    template <class Fn>
+    void ForEachRunnable(Fn&& fn);
+
+    Engine& engine_;
+    std::unique_ptr<Physics2D> physics_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Pending<GameObject>> pendingDestroy_;
+    std::vector<Pending<Component>> pendingComponentDestroy_;
+    std::vector<TimedDestroy> timedDestroy_;
+    std::map<std::string, std::function<void(Scene&)>, std::less<>> builders_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    int busy_ = 0;
+    std::vector<Component*> scratch_;
+};
+
+} // namespace engine

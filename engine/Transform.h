@@ -1,0 +1,56 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent. The
+// scenes are laid out in 3D: the game plays in the plane z = 0 and the
+// camera looks down the z axis.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& world);
+    // Euler angles in degrees (x, y, z), applied z then x then y like the
+    // engines the game was designed around; read back in [0, 360).
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    glm::vec3 forward() const;
+
+    // Both in the object's own axes (its rotation, not its scale).
+    void Translate(const glm::vec3& delta);
+    void Rotate(const glm::vec3& eulerDegrees);
+
+private:
+    GameObject& owner_;
+};
+
+glm::quat QuaternionFromEuler(const glm::vec3& degrees);
+glm::vec3 EulerFromQuaternion(const glm::quat& q);
+
+} // namespace engine

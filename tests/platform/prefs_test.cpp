@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Preferences.h"
+#include "support/TestSupport.h"
+
+using platform::Preferences;
+
+namespace {
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+};
+
+TEST_F(PrefsTest, ValuesSurviveARestart) {
+    {
+        Preferences prefs(file);
+        prefs.SetInt("coins", -42);
+        prefs.SetInt("big", 2147483647);
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetString("name", "Zoë \"quoted\"\n");
+        prefs.SetString("empty", "");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Preferences again(file);
+    EXPECT_EQ(again.GetInt("coins"), -42);
+    EXPECT_EQ(again.GetInt("big"), 2147483647);
+    EXPECT_EQ(again.GetFloat("volume"), 0.1f); // bit for bit
+    EXPECT_EQ(again.GetString("name"), "Zoë \"quoted\"\n");
+    EXPECT_TRUE(again.HasKey("empty"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+}
+
+TEST_F(PrefsTest, DefaultsForMissingKeysAndOtherTypes) {
+    Preferences prefs(file);
+    prefs.SetInt("level", 3);
+    EXPECT_EQ(prefs.GetInt("nothing", 7), 7);
+    EXPECT_EQ(prefs.GetFloat("level", 1.5f), 1.5f);
+    EXPECT_EQ(prefs.GetString("level", "x"), "x");
+    prefs.SetString("level", "three"); // a key changes type when set again
+    EXPECT_EQ(prefs.GetString("level"), "three");
+    EXPECT_EQ(prefs.GetInt("level", -1), -1);
+}
+
+TEST_F(PrefsTest, DeletionsAreSavedToo) {
+    {
+        Preferences prefs(file);
+        prefs.SetInt("a", 1);
+        prefs.SetInt("b", 2);
+        prefs.Save();
+        prefs.DeleteKey("a");
+        prefs.Save();
+    }
+    Preferences again(file);
+    EXPECT_FALSE(again.HasKey("a"));
+    EXPECT_EQ(again.GetInt("b"), 2);
+    again.DeleteAll();
+    again.Save();
+    EXPECT_FALSE(Preferences(file).HasKey("b"));
+}
+
+TEST_F(PrefsTest, MissingFileReadsAsEmptyAndSaveCreatesFolders) {
+    const auto nested = dir / "a" / "b" / "prefs.json";
+    Preferences prefs(nested);
+    EXPECT_FALSE(prefs.HasKey("anything"));
+    prefs.SetInt("x", 1);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(nested).GetInt("x"), 1);
+}
+
+struct CorruptCase {
+    const char* name;
+    const char* text;
+};
+
+class PrefsCorruptTest : public PrefsTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PrefsCorruptTest, IsLoggedReadAsDefaultsAndKeptAside) {
+    WriteText(file, GetParam().text);
+    testsupport::LogCapture logs;
+    Preferences prefs(file);
+    EXPECT_TRUE(logs.Contains("corrupt"));
+    EXPECT_EQ(prefs.GetInt("coins", 5), 5);
+    EXPECT_EQ(ReadText(dir / "prefs.json.corrupt"), GetParam().text);
+    // Saving again gives a sound file.
+    prefs.SetInt("coins", 6);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(file).GetInt("coins"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
+                         ::testing::Values(CorruptCase{"truncated", "{\"coins\": {\"type\": \"int\", \"val"},
+                                           CorruptCase{"binary", "\x01\x02\xff\xfe"},
+                                           CorruptCase{"notAnObject", "[1, 2, 3]"},
+                                           CorruptCase{"empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, MalformedEntriesAreSkippedOthersKept) {
+    WriteText(file, R"({"coins": {"type": "int", "value": 12},
+                        "bad": {"type": "int", "value": "twelve"},
+                        "huge": {"type": "int", "value": 99999999999},
+                        "odd": 5,
+                        "vol": {"type": "float", "value": 0.5}})");
+    testsupport::LogCapture logs;
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("coins"), 12);
+    EXPECT_EQ(prefs.GetFloat("vol"), 0.5f);
+    EXPECT_FALSE(prefs.HasKey("bad"));
+    EXPECT_FALSE(prefs.HasKey("huge"));
+    EXPECT_FALSE(prefs.HasKey("odd"));
+    EXPECT_EQ(logs.Count("malformed"), 3);
+}
+
+TEST_F(PrefsTest, SaveIntoAnUnwritablePlaceFailsLoudlyAndKeepsTheValues) {
+    std::filesystem::create_directories(dir / "blocked");
+    testsupport::LogCapture logs;
+    Preferences prefs(dir / "blocked"); // a folder where the file should be
+    EXPECT_TRUE(logs.Contains("not a file"));
+    prefs.SetInt("x", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(logs.Contains("cannot replace"));
+    EXPECT_EQ(prefs.GetInt("x"), 1);
+}
+
+TEST_F(PrefsTest, GlobalIsInMemoryUntilBound) {
+    Preferences::Global().DeleteAll();
+    Preferences::Global().SetInt("early", 1);
+    {
+        Preferences onDisk(file);
+        onDisk.SetInt("stored", 2);
+        onDisk.Save();
+    }
+    Preferences::SetGlobalPath(file);
+    EXPECT_EQ(Preferences::Global().GetInt("stored"), 2);
+    EXPECT_EQ(Preferences::Global().GetInt("early"), 1);
+    Preferences::Global().Save();
+    EXPECT_EQ(Preferences(file).GetInt("early"), 1);
+    Preferences::SetGlobalPath({}); // unbind: other tests must not write here
+    Preferences::Global().DeleteAll();
+}
+
+} // namespace
