@@ -1,26 +1,38 @@
 #include <cstdio>
-#include <cstring>
-#include <string>
+#include <filesystem>
+#include <system_error>
 
-namespace {
-
-void PrintHelp() {
-    std::puts(
-        "Usage: sandpath [options]\n"
-        "  --help                 show this help and exit\n"
-        "  --data-dir DIR         keep the player's files in DIR\n");
-}
-
-} // namespace
+#include "app/AppOptions.h"
+#include "app/AppShell.h"
+#include "app/CaveView.h"
+#include "app/ScreenshotCheck.h"
+#include "core/GameGlobals.h"
+#include "core/LevelData.h"
+#include "engine/Engine.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            PrintHelp();
-            return 0;
-        }
-        std::fprintf(stderr, "sandpath: unknown option '%s' (see --help)\n", argv[i]);
+    const auto parsed = ParseAppOptions(argc, argv);
+    if (const auto* error = std::get_if<AppOptionsError>(&parsed)) {
+        std::fprintf(stderr, "sandpath: %s (see --help)\n", error->message.c_str());
         return 2;
     }
-    return 0;
+    const AppOptions& options = std::get<AppOptions>(parsed);
+    if (options.help) {
+        std::fputs(AppHelpText(), stdout);
+        return 0;
+    }
+    if (!options.checkScreenshot.empty()) return ScreenshotCheck::Run(options.checkScreenshot, options.size);
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "sandpath: cannot use data folder %s: %s\n", options.dataDir.string().c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
+    }
+    return AppShell::Run(options, [](engine::Engine& engine) {
+        const LevelData level;
+        CaveView::Build(engine.scene(), level.soilItems, GameGlobals::soilColumns);
+    });
 }

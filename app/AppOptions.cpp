@@ -1,0 +1,84 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+constexpr int kMaxFrames = 100000000;
+
+std::optional<int> ParseInt(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = ParseInt(text.substr(0, x), 1, kMaxSide);
+    const auto h = ParseInt(text.substr(x + 1), 1, kMaxSide);
+    if (!w || !h) return std::nullopt;
+    return glm::ivec2(*w, *h);
+}
+
+} // namespace
+
+std::optional<int> AppOptions::FrameLimit() const {
+    if (frames) return frames;
+    // A screenshot or a headless run without a count takes one frame.
+    if (headless || !screenshot.empty()) return 1;
+    return std::nullopt;
+}
+
+const char* AppHelpText() {
+    return "Usage: sandpath [options]\n"
+           "  --help                  show this help and exit\n"
+           "  --data-dir DIR          keep the player's files in DIR\n"
+           "  --headless              run without a window (nothing is drawn)\n"
+           "  --frames N              run N frames and exit (headless default: 1)\n"
+           "  --screenshot FILE       save the last frame as a PNG and exit\n"
+           "  --size WxH              window size in pixels (default 540x960)\n"
+           "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n";
+}
+
+std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* const* argv) {
+    AppOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        const auto missing = [&] { return AppOptionsError{"option '" + std::string(arg) + "' needs a value"}; };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--check-screenshot") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            (arg == "--data-dir" ? options.dataDir : arg == "--screenshot" ? options.screenshot
+                                                                           : options.checkScreenshot) = *v;
+        } else if (arg == "--frames") {
+            const auto v = value();
+            if (!v) return missing();
+            const auto n = ParseInt(*v, 0, kMaxFrames);
+            if (!n) return AppOptionsError{"--frames needs a whole number from 0 to 100000000, not '" + std::string(*v) + "'"};
+            options.frames = *n;
+        } else if (arg == "--size") {
+            const auto v = value();
+            if (!v) return missing();
+            const auto s = ParseSize(*v);
+            if (!s) return AppOptionsError{"--size needs WIDTHxHEIGHT in pixels (1 to 8192 each), not '" + std::string(*v) + "'"};
+            options.size = *s;
+        } else {
+            return AppOptionsError{"unknown option '" + std::string(arg) + "'"};
+        }
+    }
+    if (!options.screenshot.empty() && options.frames == 0)
+        return AppOptionsError{"--screenshot needs at least one frame (--frames 1 or more)"};
+    return options;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+
+// What the command line asked for.
+struct AppOptions {
+    bool help = false;
+    std::filesystem::path dataDir;
+    bool headless = false;
+    std::optional<int> frames;     // run this many frames, then exit
+    std::filesystem::path screenshot;
+    glm::ivec2 size{540, 960};
+    std::filesystem::path checkScreenshot;
+
+    // Frames to run, or none to run until the window closes.
+    std::optional<int> FrameLimit() const;
+};
+
+struct AppOptionsError {
+    std::string message;
+};
+
+std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* const* argv);
+const char* AppHelpText();

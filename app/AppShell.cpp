@@ -1,0 +1,96 @@
+#include "app/AppShell.h"
+
+#include <chrono>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/render/SceneRenderer.h"
+#include "platform/ImageFile.h"
+#include "platform/Log.h"
+#include "platform/TouchTracker.h"
+#include "platform/gl/GlRenderBackend.h"
+#include "platform/null/NullRenderBackend.h"
+#include "platform/null/ScriptedInputSource.h"
+#include "platform/sdl/SdlInputSource.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+engine::TouchPhase ToEngine(platform::TouchPhase phase) {
+    switch (phase) {
+    case platform::TouchPhase::Began: return engine::TouchPhase::Began;
+    case platform::TouchPhase::Moved: return engine::TouchPhase::Moved;
+    case platform::TouchPhase::Stationary: return engine::TouchPhase::Stationary;
+    case platform::TouchPhase::Ended: return engine::TouchPhase::Ended;
+    case platform::TouchPhase::Canceled: return engine::TouchPhase::Canceled;
+    }
+    return engine::TouchPhase::Canceled;
+}
+
+std::vector<engine::Touch> ToEngine(const std::vector<platform::TouchPoint>& points) {
+    std::vector<engine::Touch> touches;
+    touches.reserve(points.size());
+    for (const platform::TouchPoint& p : points)
+        touches.push_back({p.fingerId, p.position, p.deltaPosition, ToEngine(p.phase)});
+    return touches;
+}
+
+// The pieces a run needs; a window only when not headless.
+struct Platform {
+    std::unique_ptr<platform::SdlWindow> window;
+    std::unique_ptr<platform::RenderBackend> backend;
+    std::unique_ptr<platform::InputSource> input;
+};
+
+bool OpenPlatform(const AppOptions& options, Platform& p) {
+    if (options.headless) {
+        p.backend = std::make_unique<platform::NullRenderBackend>(options.size);
+        p.input = std::make_unique<platform::ScriptedInputSource>();
+        return true;
+    }
+    p.window = platform::SdlWindow::Create("Sandpath", options.size);
+    if (!p.window) return false;
+    p.backend = platform::GlRenderBackend::Create(*p.window);
+    if (!p.backend) return false;
+    p.input = std::make_unique<platform::SdlInputSource>(*p.window);
+    return true;
+}
+
+} // namespace
+
+int AppShell::Run(const AppOptions& options, const std::function<void(engine::Engine&)>& build) {
+    Platform p;
+    if (!OpenPlatform(options, p)) {
+        platform::Log::Error("sandpath: cannot open a window; try --headless");
+        return 1;
+    }
+    // Declared after the platform so that the engine and renderer go first.
+    engine::Engine engine;
+    engine::SceneRenderer renderer(*p.backend);
+    renderer.Attach(engine);
+    engine.input().screenSize = glm::vec2(p.backend->drawableSize());
+    build(engine);
+
+    const std::optional<int> limit = options.FrameLimit();
+    platform::TouchTracker touches;
+    auto last = std::chrono::steady_clock::now();
+    float delta = kHeadlessFrame;
+    for (int frame = 0; !limit || frame < *limit; ++frame) {
+        if (!p.input->Poll(touches)) break;
+        engine.input().SetTouches(ToEngine(touches.Frame()));
+        engine.input().screenSize = glm::vec2(p.backend->drawableSize());
+        engine.Frame(delta);
+        if (limit && frame + 1 == *limit && !options.screenshot.empty() &&
+            !platform::ImageFile::SavePng(p.backend->ReadPixels(), options.screenshot))
+            return 1;
+        p.backend->Present();
+        if (!options.headless) {
+            const auto now = std::chrono::steady_clock::now();
+            delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "core/terrain/TerrainPath.h"
+
+#include <algorithm>
+
+IntPoint TerrainPath::PointFrom(float x, float y) {
+    return IntPoint(static_cast<ClipperLib::cInt>(x), static_cast<ClipperLib::cInt>(y));
+}
+
+std::vector<glm::vec2> TerrainPath::ToWorld(const IntPath& path) {
+    std::vector<glm::vec2> out;
+    out.reserve(path.size());
+    for (const IntPoint& p : path)
+        out.emplace_back(static_cast<float>(p.X) * toWorld, static_cast<float>(p.Y) * toWorld);
+    return out;
+}
+
+double TerrainPath::WorldArea(const IntPath& path) {
+    // Integer units squared are exact in a double at terrain sizes.
+    return path.size() < 3 ? 0.0 : ClipperLib::Area(path) / 10000.0;
+}
+
+bool TerrainPath::Contains(const IntPath& path, IntPoint p) {
+    return path.size() >= 3 && ClipperLib::PointInPolygon(p, path) != 0;
+}
+
+TerrainPath::Box TerrainPath::Bounds(const IntPath& path) {
+    Box box;
+    if (path.empty()) return box;
+    box.left = box.right = path[0].X;
+    box.bottom = box.top = path[0].Y;
+    for (const IntPoint& p : path) {
+        box.left = std::min(box.left, p.X);
+        box.right = std::max(box.right, p.X);
+        box.bottom = std::min(box.bottom, p.Y);
+        box.top = std::max(box.top, p.Y);
+    }
+    return box;
+}

@@ -1,0 +1,82 @@
+#include "core/terrain/TouchHandler.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "core/GameGlobals.h"
+#include "core/camera/ScreenMapping.h"
+#include "core/terrain/GridEditor.h"
+#include "core/terrain/ITouchRuntime.h"
+#include "core/terrain/TerrainCutter.h"
+#include "screens/TutorialManager.h"
+
+using engine::TouchPhase;
+
+void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
+    if (TutorialManager::IsDisplaying()) return;
+    const bool editing = gridEditor && gridEditor->editSandMode;
+    if (runtime_.physicsPaused() && !editing) return;
+
+    const bool began = touch.phase == TouchPhase::Began;
+    if (began) fromTouchPos = touch.position;
+    // A finger that starts on a control digs only once it has moved away.
+    if ((began || glm::distance(touch.position, fromTouchPos) < controlSlopPixels) &&
+        runtime_.IsOverScreenControl(touch.fingerId)) {
+        handPressed = false;
+        return;
+    }
+    const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    if (editing && !ended) {
+        if (began || touch.phase == TouchPhase::Moved) gridEditor->HandleEditSand(touch, mapping_.ScreenToWorld(touch.position));
+        return;
+    }
+
+    glm::vec2 pos = mapping_.ScreenToWorld(touch.position);
+    glm::vec2 prevPos = mapping_.ScreenToWorld(touch.position - touch.deltaPosition);
+    if (began) {
+        touchTime = now;
+        runtime_.HideLevelPlate();
+        prevPos = pos;
+    }
+    if (ended) {
+        TouchEnded(now);
+    } else if (began || touch.phase == TouchPhase::Moved) {
+        Dig(prevPos, pos, now);
+    } else {
+        HoldStill(prevPos, pos, now);
+    }
+}
+
+void TouchHandler::TouchEnded(double now) {
+    const double spent = now - lastActiveTime;
+    if (spent >= 1.0) {
+        timeSpentInLevel += static_cast<float>(spent);
+        runtime_.AddTimeSpent(static_cast<float>(spent));
+    }
+    lastActiveTime = now;
+    handPressed = false;
+    if (runtime_.fastForward()) runtime_.EndFastForward();
+}
+
+void TouchHandler::Dig(glm::vec2 prevPos, glm::vec2 pos, double now) {
+    if (!cutter_.CutRoundedLine(prevPos, pos, GameGlobals::cutRadius, true)) return;
+    touchTime = now;
+    runtime_.MinersPlanPaths();
+    handPressed = true;
+    if (runtime_.fastForward()) runtime_.EndFastForward();
+}
+
+void TouchHandler::HoldStill(glm::vec2 prevPos, glm::vec2 pos, double now) {
+    handPressed = false;
+    glm::vec2 d = pos - prevPos;
+    if (glm::dot(d, d) < 1e-10f && now - touchTime > holdForFastForward && !runtime_.fastForward())
+        runtime_.BeginFastForward();
+}
+
+glm::vec2 TouchHandler::LimitPosInsideDiggableArea(glm::vec2 screen) const {
+    glm::vec2 world = mapping_.ScreenToWorld(screen);
+    world.x = std::clamp(world.x, 0.0f, 40.0f);
+    world.y = std::clamp(world.y, 9.5f, 76.0f);
+    return mapping_.WorldToScreen(world);
+}

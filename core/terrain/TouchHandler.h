@@ -1,0 +1,43 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/Input.h"
+
+class GridEditor;
+class ITouchRuntime;
+class ScreenMapping;
+class TerrainCutter;
+
+// Turns the player's fingers into cuts: a touch digs a capsule from where
+// the finger was in the last frame to where it is; a finger held still for
+// more than half a second fast-forwards until it is lifted.
+class TouchHandler {
+public:
+    static constexpr float controlSlopPixels = 10.0f;
+    static constexpr double holdForFastForward = 0.5;
+
+    TouchHandler(ITouchRuntime& runtime, TerrainCutter& cutter, const ScreenMapping& mapping)
+        : runtime_(runtime), cutter_(cutter), mapping_(mapping) {}
+
+    glm::vec2 fromTouchPos{0.0f};
+    double touchTime = 0.0;
+    double lastActiveTime = 0.0;
+    float timeSpentInLevel = 0.0f;
+    // The tutorial hand's "Pressed" parameter.
+    bool handPressed = false;
+    // Grid edit mode sends touches to the grid editor instead.
+    GridEditor* gridEditor = nullptr;
+
+    void HandleTouch(const engine::Touch& touch, double now);
+    // The screen point with its world point kept inside the diggable area.
+    glm::vec2 LimitPosInsideDiggableArea(glm::vec2 screen) const;
+
+private:
+    void TouchEnded(double now);
+    void Dig(glm::vec2 prevPos, glm::vec2 pos, double now);
+    void HoldStill(glm::vec2 prevPos, glm::vec2 pos, double now);
+
+    ITouchRuntime& runtime_;
+    TerrainCutter& cutter_;
+    const ScreenMapping& mapping_;
+};

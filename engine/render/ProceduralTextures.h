@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The cave's textures, drawn from noise at start-up (no art ships with the
+// game). All tile seamlessly; sizes must be powers of two for clean tiling.
+class ProceduralTextures {
+public:
+    static std::shared_ptr<Texture> Sand(int size = 512);
+    static std::shared_ptr<Texture> Rock(int size = 256);
+    // Height map of Rock for bumpy side walls (grey).
+    static std::shared_ptr<Texture> RockBump(int size = 256);
+    static std::shared_ptr<Texture> Background(int size = 256);
+};
+
+} // namespace engine

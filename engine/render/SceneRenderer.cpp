@@ -1,0 +1,97 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+
+// Alpha-blended queues from here up are drawn back to front.
+constexpr int kFirstTransparentQueue = 2500;
+
+platform::FrameSetup Setup(Scene& scene, const Camera* camera, const glm::vec3& ambient) {
+    platform::FrameSetup setup;
+    setup.clearColor = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
+    setup.ambientColor = ambient;
+    setup.lightColor = glm::vec3(0.0f);
+    for (Light* light : scene.FindObjectsOfType<Light>()) {
+        if (!light->isActiveAndEnabled()) continue;
+        setup.lightDirection = light->direction();
+        setup.lightColor = light->color * light->intensity;
+        break;
+    }
+    return setup;
+}
+
+} // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (engine_) engine_->SetRenderHook({});
+}
+
+void SceneRenderer::Attach(Engine& engine) {
+    engine_ = &engine;
+    engine.SetRenderHook([this] { Render(engine_->scene()); });
+}
+
+void SceneRenderer::Render(Scene& scene) {
+    Camera* camera = Camera::FindMain(scene);
+    backend_.BeginFrame(Setup(scene, camera, ambientColor));
+    lastDrawCount_ = 0;
+    if (!camera) {
+        if (!warnedNoCamera_) platform::Log::Warning("render: the scene has no active camera");
+        warnedNoCamera_ = true;
+        backend_.EndFrame();
+        return;
+    }
+    std::vector<RenderItem> items;
+    for (Renderer* r : scene.FindObjectsOfType<Renderer>())
+        if (r->isActiveAndEnabled()) r->AppendRenderItems(*camera, items);
+
+    const glm::mat4 view = camera->worldToCameraMatrix();
+    const glm::mat4 projection = camera->projectionMatrix();
+    struct Sorted {
+        const RenderItem* item;
+        float depth;
+    };
+    std::vector<Sorted> order;
+    order.reserve(items.size());
+    for (const RenderItem& item : items)
+        order.push_back({&item, -(view * item.model * glm::vec4(item.mesh->bounds().center(), 1.0f)).z});
+    std::stable_sort(order.begin(), order.end(), [](const Sorted& a, const Sorted& b) {
+        const int qa = a.item->material->renderQueue, qb = b.item->material->renderQueue;
+        if (qa != qb) return qa < qb;
+        if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
+        return qa >= kFirstTransparentQueue && a.depth > b.depth;
+    });
+
+    for (const Sorted& s : order) {
+        const RenderItem& item = *s.item;
+        platform::DrawCall call;
+        call.mesh = cache_.Mesh(item.mesh);
+        if (!call.mesh) continue;
+        call.texture = cache_.Texture(item.texture);
+        call.model = item.model;
+        call.view = view;
+        call.projection = projection;
+        call.color = item.color;
+        call.textureScale = item.textureScale;
+        call.textureOffset = item.textureOffset;
+        call.greyscale = item.material->greyscale;
+        call.lit = item.material->lit;
+        call.blend = item.material->blend;
+        call.depthWrite = item.material->blend == platform::BlendMode::Opaque;
+        backend_.Draw(call);
+        ++lastDrawCount_;
+    }
+    backend_.EndFrame();
+    cache_.Sweep();
+}
+
+} // namespace engine

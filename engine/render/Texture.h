@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/Image.h"
+
+namespace engine {
+
+// An RGBA texture kept on the CPU side; Apply() after pixel changes sends
+// it to the backend again.
+class Texture {
+public:
+    // A size below 1 is logged and made 1.
+    Texture(int width, int height, std::string name = "Texture");
+    static std::shared_ptr<Texture> FromImage(platform::Image image, std::string name);
+
+    std::string name;
+    bool repeat = true;
+    bool smooth = true;
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const platform::Image& image() const { return image_; }
+
+    // Colours in 0..1; points outside the texture wrap around.
+    void SetPixel(int x, int y, const glm::vec4& color);
+    glm::vec4 GetPixel(int x, int y) const;
+    void Apply() { ++version_; }
+
+    std::uint64_t id() const { return id_; }
+    std::uint64_t version() const { return version_; }
+
+private:
+    Texture(platform::Image image, std::string name);
+    void Wrap(int& x, int& y) const;
+
+    platform::Image image_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+} // namespace engine

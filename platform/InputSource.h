@@ -1,0 +1,16 @@
+#pragma once
+
+namespace platform {
+
+class TouchTracker;
+
+// Feeds finger events into a tracker once per frame: the SDL window's
+// events or a script.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // False once the user asked to quit.
+    virtual bool Poll(TouchTracker& touches) = 0;
+};
+
+} // namespace platform

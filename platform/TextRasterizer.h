@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <string_view>
+
+#include "platform/Image.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Renders UTF-8 text into RGBA images through SDL2_ttf.
+class TextRasterizer {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    explicit TextRasterizer(std::filesystem::path fontFile = kDefaultFont);
+    ~TextRasterizer();
+    TextRasterizer(const TextRasterizer&) = delete;
+    TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+    // White-on-transparent text tinted by `color`; an empty image (with the
+    // reason logged) when the font cannot be read or the text is empty.
+    Image Render(std::string_view utf8, int pointSize, glm::vec4 color = glm::vec4(1.0f));
+
+private:
+    TTF_Font* Font(int pointSize);
+
+    std::filesystem::path fontFile_;
+    std::map<int, TTF_Font*> fonts_;
+    bool started_ = false;
+    bool reported_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <epoxy/gl.h>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/RenderBackend.h"
+#include "platform/gl/GlShaderProgram.h"
+
+namespace platform {
+
+class SdlWindow;
+
+// Draws into an SdlWindow's GL context with one lit, textured program.
+class GlRenderBackend : public RenderBackend {
+public:
+    // Null (reason logged) when the shaders do not build on this context.
+    static std::unique_ptr<GlRenderBackend> Create(SdlWindow& window);
+    ~GlRenderBackend() override;
+
+    MeshHandle CreateMesh(const MeshData& data) override;
+    void UpdateMesh(MeshHandle mesh, const MeshData& data) override;
+    void DestroyMesh(MeshHandle mesh) override;
+    TextureHandle CreateTexture(const TextureData& data) override;
+    void DestroyTexture(TextureHandle texture) override;
+
+    void BeginFrame(const FrameSetup& setup) override;
+    void Draw(const DrawCall& call) override;
+    void EndFrame() override;
+    void Present() override;
+
+    Image ReadPixels() override;
+    glm::ivec2 drawableSize() const override;
+
+private:
+    struct GlMesh {
+        GLuint vao = 0;
+        GLuint buffers[5] = {0, 0, 0, 0, 0}; // positions, normals, uvs, colours, indices
+        GLsizei indexCount = 0;
+        bool hasNormals = false;
+        bool hasUvs = false;
+        bool hasColors = false;
+    };
+    struct Uniforms {
+        GLint model, viewProjection, normalMatrix, uvTransform, texture, color, greyscale, lit, lightDirection,
+            lightColor, ambientColor;
+    };
+
+    GlRenderBackend(SdlWindow& window, GlShaderProgram program);
+    static bool Fill(GlMesh& mesh, const MeshData& data);
+    void SetBlend(const DrawCall& call);
+
+    SdlWindow& window_;
+    GlShaderProgram program_;
+    Uniforms u_{};
+    GLuint whiteTexture_ = 0;
+    std::uint32_t nextHandle_ = 1;
+    bool reportedGlError_ = false;
+    std::unordered_map<MeshHandle, GlMesh> meshes_;
+    std::unordered_map<TextureHandle, GLuint> textures_;
+};
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+class IHappinessMeterView {
+public:
+    virtual ~IHappinessMeterView() = default;
+    virtual void ReInitialize() = 0;
+};
