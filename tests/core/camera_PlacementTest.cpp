@@ -38,7 +38,9 @@ TEST_P(CameraScreenClasses, EightCellsAcrossWithTheClassOffsets) {
     const float D = EightCellDistance(r.aspect, in.fieldOfView);
     EXPECT_NEAR(-r.position.z, D + c.extraDistance, 1e-3f);
     // At the bare distance the 40 units of the level fill the width exactly.
-    if (c.extraDistance == 0.0f) EXPECT_NEAR(VisibleWidth(r, in.fieldOfView), 40.0f, 1e-3f);
+    if (c.extraDistance == 0.0f) {
+        EXPECT_NEAR(VisibleWidth(r, in.fieldOfView), 40.0f, 1e-3f);
+    }
     const float expectY = std::string(c.screenClass) == "iPhone X" ? D / 3.25f + 14.0f : D / 2.25f + c.liftAtEight;
     EXPECT_NEAR(r.position.y, expectY, 1e-3f);
 }
