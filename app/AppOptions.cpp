@@ -24,6 +24,16 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
     return glm::ivec2(*w, *h);
 }
 
+constexpr double kMaxSeconds = 86400.0;
+
+std::optional<double> ParseSeconds(std::string_view text) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !(value > 0.0) || value > kMaxSeconds)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 std::optional<int> AppOptions::FrameLimit() const {
@@ -41,7 +51,11 @@ const char* AppHelpText() {
            "  --frames N              run N frames and exit (headless default: 1)\n"
            "  --screenshot FILE       save the last frame as a PNG and exit\n"
            "  --size WxH              window size in pixels (default 540x960)\n"
-           "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n";
+           "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n"
+           "  --level FILE            with --headless: play the level file and report the outcome\n"
+           "  --dig \"x1,y1 x2,y2 ..\"  one finger stroke in world units (repeatable)\n"
+           "  --seconds S             stop the level run after S seconds of game time (default 120)\n"
+           "  --json                  print the level run's outcome as one JSON line\n";
 }
 
 std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* const* argv) {
@@ -62,6 +76,19 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             if (!v || v->empty()) return missing();
             (arg == "--data-dir" ? options.dataDir : arg == "--screenshot" ? options.screenshot
                                                                            : options.checkScreenshot) = *v;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--level" || arg == "--dig") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            if (arg == "--level") options.level = *v;
+            else options.digs.emplace_back(*v);
+        } else if (arg == "--seconds") {
+            const auto v = value();
+            if (!v) return missing();
+            const auto n = ParseSeconds(*v);
+            if (!n) return AppOptionsError{"--seconds needs a number of seconds above 0, not '" + std::string(*v) + "'"};
+            options.seconds = *n;
         } else if (arg == "--frames") {
             const auto v = value();
             if (!v) return missing();
@@ -78,6 +105,10 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             return AppOptionsError{"unknown option '" + std::string(arg) + "'"};
         }
     }
+    if (!options.level.empty() && !options.headless)
+        return AppOptionsError{"--level plays headless only (add --headless)"};
+    if (options.level.empty() && (!options.digs.empty() || options.seconds || options.json))
+        return AppOptionsError{"--dig, --seconds and --json need --level FILE"};
     if (!options.screenshot.empty() && options.frames == 0)
         return AppOptionsError{"--screenshot needs at least one frame (--frames 1 or more)"};
     return options;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 // What the command line asked for.
 struct AppOptions {
@@ -14,6 +15,11 @@ struct AppOptions {
     std::filesystem::path screenshot;
     glm::ivec2 size{540, 960};
     std::filesystem::path checkScreenshot;
+    // Headless level run: the level file, its finger strokes and time limit.
+    std::filesystem::path level;
+    std::vector<std::string> digs;
+    std::optional<double> seconds;
+    bool json = false;
 
     // Frames to run, or none to run until the window closes.
     std::optional<int> FrameLimit() const;

@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "app/AppShell.h"
 #include "app/CaveView.h"
+#include "app/HeadlessRunner.h"
 #include "app/ScreenshotCheck.h"
 #include "core/GameGlobals.h"
 #include "core/LevelData.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::fputs(AppHelpText(), stdout);
         return 0;
     }
+    if (!options.level.empty()) return HeadlessRunner::Run(options);
     if (!options.checkScreenshot.empty()) return ScreenshotCheck::Run(options.checkScreenshot, options.size);
     if (!options.dataDir.empty()) {
         std::error_code ec;

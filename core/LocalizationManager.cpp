@@ -1,9 +1,9 @@
 #include "core/LocalizationManager.h"
 
 #include <array>
-#include <cstdlib>
 #include <utility>
 
+#include "core/DeviceLanguage.h"
 #include "core/LanguageAbbreviation.h"
 #include "core/Logger.h"
 
@@ -50,14 +50,7 @@ void LocalizationManager::OnDestroy() {
     if (state().instance.get() == this) state().instance.reset();
 }
 
-std::string LocalizationManager::GetCurrentDeviceLanguageCode() {
-    // The device language as the C library's environment gives it, most specific first.
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return LanguageCodeForLocale(value);
-    }
-    return kEnglish;
-}
+std::string LocalizationManager::GetCurrentDeviceLanguageCode() { return DeviceLanguage::Code(); }
 
 std::string LocalizationManager::LanguageCodeForLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find(':')); // LANGUAGE may list several

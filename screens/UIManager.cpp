@@ -1,6 +1,32 @@
 #include "screens/UIManager.h"
 
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/Logger.h"
+#include "screens/GameView.h"
+
 void UIManager::StateDidChange(GameState newState, bool forceState) {
     if (newState == state && !forceState) return;
+    if (newState == GameState::gameView && GameManager::instance) {
+        // Set after the level is started, as the view opens over it.
+        GameManager::instance->EnterGameView();
+        GameView::instance().active = true;
+    }
+    if (newState != GameState::gameView && newState != GameState::gameOverView) GameView::instance().active = false;
     state = newState;
+}
+
+void UIManager::LevelCompleted(int level_id, bool firstTime) {
+    Logger::Log("LevelCompleted " + std::to_string(level_id) + (firstTime ? " first time" : ""));
+    lastCompletedLevel = level_id;
+    lastCompletedFirstTime = firstTime;
+    StateDidChange(GameState::levelCompletedView);
+}
+
+void UIManager::ShowNoInternetPopup(bool, std::function<void()>, std::function<void()>) { ++noInternetPopups; }
+
+void UIManager::BackButtonTapped() {
+    Logger::Log("Back button tapped");
+    StateDidChange(backState);
 }

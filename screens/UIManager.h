@@ -1,12 +1,26 @@
 #pragma once
+#include <functional>
+
 #include "screens/GameState.h"
 
-// The screen state machine. For now only the state itself: the screens grow
-// into StateDidChange.
+// The screen state machine. For now the state, the screens the level
+// runtime opens and the icons it switches; the screens grow into it.
 class UIManager {
 public:
     static inline GameState state = GameState::loading;
+    static inline GameState backState = GameState::mainView;
+    // The fast-forward icon over the level.
+    static inline bool fastForwardIcon = false;
+    static inline int lastCompletedLevel = 0;
+    static inline bool lastCompletedFirstTime = false;
+    static inline int noInternetPopups = 0;
 
     // Stores the new state unless it is the current one and not forced.
+    // Entering the game view starts the player's current level.
     static void StateDidChange(GameState newState, bool forceState = false);
+    // The level-complete view for a won level.
+    static void LevelCompleted(int level_id, bool firstTime);
+    static void ShowNoInternetPopup(bool displayHomeScreenButton, std::function<void()> onRetryClicked = {},
+                                    std::function<void()> onHomeClicked = {});
+    static void BackButtonTapped();
 };

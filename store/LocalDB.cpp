@@ -9,6 +9,7 @@
 #include "store/DatabaseFileCheck.h"
 #include "store/DbDate.h"
 #include "store/LocalDBSetup.h"
+#include "store/PlayerData.h"
 
 namespace {
 
@@ -34,7 +35,32 @@ LocalDB::LocalDB(LocalDBOptions options)
     LocalDBSetup(*this).Run();
 }
 
-LocalDB::~LocalDB() = default;
+LocalDB::~LocalDB() {
+    if (player_) player_->AttachStore(nullptr);
+}
+
+void LocalDB::AttachPlayerData(PlayerData& player, IServerLink* server, StoreServices services) {
+    if (player_) player_->AttachStore(nullptr);
+    progress_.reset();
+    Progress::Links links;
+    links.server = server;
+    links.services = services;
+    links.rules = [this] { return ReleaseRules(); };
+    progress_ = std::make_unique<Progress>(localDB.connection, kPlayerSchema, player, prefs_, std::move(links));
+    player_ = &player;
+    player.AttachStore(progress_.get());
+}
+
+bool LocalDB::Has(std::string_view operation) const {
+    if (!progress_) Logger::Error("LocalDB." + std::string(operation) + ": no player data attached yet");
+    return progress_ != nullptr;
+}
+
+std::vector<Stage> LocalDB::GetStages(int picker_id) {
+    // The first-stage rule reads the player's current level, so it waits for the player data.
+    if (progress_) progress_->firstStage.updateStageFirstLevel();
+    return stages_.GetStages(picker_id, MinState(), hiddenStage());
+}
 
 int LocalDB::ExecuteNonQuery(Database& connection, std::string_view statement, const DbParams& params) {
     return connection.Execute(statement, params);

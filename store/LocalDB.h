@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -6,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameGlobals.h"
 #include "core/LevelData.h"
 #include "store/DBInfo.h"
 #include "store/FeedbackQueries.h"
@@ -16,6 +18,7 @@
 #include "store/TextQueries.h"
 #include "store/VersionMarks.h"
 #include "store/progress/IContentLookups.h"
+#include "store/progress/Progress.h"
 #include "store/records/StageReleaseRules.h"
 
 // The level store: the content file with the player file attached on one
@@ -40,16 +43,29 @@ public:
     bool isAdmin = false;
     bool isWizard = false;
     bool isBetaTester = false;
-    int first_stage_id = 0;
-    int first_level_id = 0;
     nlohmann::json currentAlert;
     nlohmann::json currentLoginMessage;
     std::string server_url;
-    int hiddenStage = 0;
     bool isLoggedIn = false;
     bool isLoginFailed = false;
     // Mirrors the administrator's unlock-all, which lifts the app-version rule.
     bool allLevelsUnlocked = false;
+
+    // The player's data is made after the store; progress, level order and
+    // balances work once it is attached (before, they log an error and answer
+    // nothing). Attaching again starts over with the new player data, which
+    // must outlive the store: the store detaches itself from it when it goes.
+    void AttachPlayerData(PlayerData& player, IServerLink* server = nullptr, StoreServices services = {});
+    Progress* GetProgress() { return progress_.get(); }
+
+    // The first-stage rule's choice; the regular first stage until it has run.
+    int first_stage_id() const {
+        return progress_ ? progress_->firstStage.first_stage_id : GameGlobals::first_stage_id;
+    }
+    int first_level_id() const {
+        return progress_ ? progress_->firstStage.first_level_id : GameGlobals::first_level_id;
+    }
+    int hiddenStage() const { return progress_ ? progress_->firstStage.hiddenStage : 0; }
 
     // False when the content could not be opened or holds no levels; the
     // reason has been logged as an error and stays readable here.
@@ -108,7 +124,7 @@ public:
         stages_.UpdateStage(stage_id, title, last_change, state, theme_index, stagedata, required_score_to_unlock,
                             sort_order, picker_id);
     }
-    std::vector<Stage> GetStages(int picker_id) override { return stages_.GetStages(picker_id, MinState(), hiddenStage); }
+    std::vector<Stage> GetStages(int picker_id) override;
     std::optional<Stage> GetMostRecentStageChanged() { return stages_.GetMostRecentStageChanged(); }
     StageReleaseRules ReleaseRules() const;
     bool IsReleased(const Stage& stage) override { return stage.IsReleased(true, ReleaseRules()); }
@@ -150,6 +166,171 @@ public:
         feedback_.UpdateLevelFeedback(id, user_id, level_id, comment, date, username);
     }
 
+    // Statistics rows and totals (player file).
+    std::optional<LevelStats> GetLevelStats(int level_id) {
+        return Has(__func__) ? progress_->stats.Find(level_id) : std::nullopt;
+    }
+    LevelStats GetOrCreateLevelStats(int level_id) {
+        return Has(__func__) ? progress_->stats.GetOrCreate(level_id) : LevelStats{};
+    }
+    bool IsLevelSolved(int level_id) { return Has(__func__) && progress_->unlocks.IsLevelSolved(level_id); }
+    int GetNumberOfSolvedLevels(int picker_id) {
+        return Has(__func__) ? progress_->totals.GetNumberOfSolvedLevels(picker_id) : 0;
+    }
+    std::optional<LevelStats> GetFirstLevelStatsOfStage(int stageNumber) {
+        return Has(__func__) ? progress_->totals.GetFirstLevelStatsOfStage(stageNumber) : std::nullopt;
+    }
+    std::optional<LevelStats> GetLastLevelStatsOfStage(int stageNumber) {
+        return Has(__func__) ? progress_->totals.GetLastLevelStatsOfStage(stageNumber) : std::nullopt;
+    }
+    std::optional<LevelStats> GetLevelStats(int stageNumber, int levelNumber) {
+        return Has(__func__) ? progress_->totals.GetLevelStats(stageNumber, levelNumber) : std::nullopt;
+    }
+    int GetTotalTimeSpent() { return Has(__func__) ? progress_->totals.GetTotalTimeSpent() : 0; }
+    int GetTotalLevelsAttempted() { return Has(__func__) ? progress_->totals.GetTotalLevelsAttempted() : 0; }
+    bool IsSolutionUsedByPlayer() { return !Has(__func__) || progress_->totals.IsSolutionUsedByPlayer(); }
+
+    // Solving and unlocking.
+    bool DidSolveLevel(int level_id, const std::vector<int>& goldList) {
+        return Has(__func__) && progress_->play.DidSolveLevel(level_id, goldList);
+    }
+    void AddTimeSpent(int level_id, float timeSpent) {
+        if (Has(__func__)) progress_->play.AddTimeSpent(level_id, timeSpent);
+    }
+    void DidRestartLevel(int level_id) {
+        if (Has(__func__)) progress_->play.DidRestartLevel(level_id);
+    }
+    void UnlockLevel(int level_id, bool upload) {
+        if (Has(__func__)) progress_->unlocks.UnlockLevel(level_id, upload);
+    }
+    void UnlockSolution(int level_id) {
+        if (Has(__func__)) progress_->unlocks.UnlockSolution(level_id);
+    }
+    bool IsStageLocked(int stage_id) { return !Has(__func__) || progress_->locks.IsStageLocked(stage_id); }
+    int UnlockStage(int stage_id) { return Has(__func__) ? progress_->stages.UnlockStage(stage_id) : -1; }
+    void UnlockStages(int id) {
+        if (Has(__func__)) progress_->stages.UnlockStages(id);
+    }
+    void CheckUnlockStages() {
+        if (Has(__func__)) progress_->stages.CheckUnlockStages();
+    }
+    void UnlockFirstStage() {
+        if (Has(__func__)) progress_->stages.UnlockFirstStage(first_stage_id());
+    }
+    void updateStageFirstLevel() {
+        if (Has(__func__)) progress_->firstStage.updateStageFirstLevel();
+    }
+
+    // Uploads of statistics rows.
+    void UploadLevelStats(LevelStats lvl, bool important) {
+        if (Has(__func__)) progress_->uploader.UploadLevelStats(lvl, important);
+    }
+    void CheckLevelStatsToUpload(bool isImportant) {
+        if (Has(__func__)) progress_->uploader.CheckLevelStatsToUpload(isImportant);
+    }
+    void UpdateLvlRestart(int lvlId) {
+        if (Has(__func__)) progress_->uploader.UpdateLvlRestart(lvlId);
+    }
+
+    // Developer tools.
+    void SolveLevel(int level_id, bool upload) {
+        if (Has(__func__)) progress_->unlocks.SolveLevel(level_id, upload);
+    }
+    void LockLevel(int level_id) {
+        if (Has(__func__)) progress_->unlocks.LockLevel(level_id);
+    }
+    void SetLevelStars(int level_id, int stars) {
+        if (Has(__func__)) progress_->unlocks.SetLevelStars(level_id, stars);
+    }
+    void ResetP1(int level_id) {
+        if (Has(__func__)) progress_->unlocks.ResetP1(level_id);
+    }
+    void UnlockAllLevels() {
+        if (Has(__func__)) progress_->staff.UnlockAllLevels();
+    }
+    void SolveAllLevels(bool exceptLastLevel) {
+        if (Has(__func__)) progress_->staff.SolveAllLevels(exceptLastLevel);
+    }
+    void SolveLevelsTillStage(int stageNumber) {
+        if (Has(__func__)) progress_->staff.SolveLevelsTillStage(stageNumber);
+    }
+    void ResetAllLevels() {
+        if (Has(__func__)) progress_->staff.ResetAllLevels();
+    }
+
+    // Level order: the searches answer the given level when nothing is attached.
+    NextLevelInfo FindNextLevelInfo(int level_id, bool unlockNextStage) {
+        return Has(__func__) ? progress_->next.FindNextLevelInfo(level_id, unlockNextStage)
+                             : NextLevelInfo(level_id, 0, false);
+    }
+    NextLevelInfo FindNextLockedLevelInfo(int level_id, bool unlockNextStage) {
+        return Has(__func__) ? progress_->next.FindNextLockedLevelInfo(level_id, unlockNextStage)
+                             : NextLevelInfo(level_id, 0, false);
+    }
+    std::optional<NextLevelInfo> GetNextLevelInfo(int levelId) {
+        return Has(__func__) ? progress_->next.GetNextLevelInfo(levelId) : std::nullopt;
+    }
+    std::optional<Stage> FindNextStage(const Stage& stage) {
+        return Has(__func__) ? progress_->next.FindNextStage(stage) : std::nullopt;
+    }
+    int FindNextUnsolvedLevel(int current_level_id) {
+        return Has(__func__) ? progress_->next.FindNextUnsolvedLevel(current_level_id) : current_level_id;
+    }
+    bool IsLastLeveOfCurrentStage(int levelId) {
+        return Has(__func__) && progress_->next.IsLastLeveOfCurrentStage(levelId);
+    }
+    int GetLastUnlockedLevelId() { return Has(__func__) ? progress_->next.GetLastUnlockedLevelId() : 0; }
+    int GetLastPlayedLevelId() { return Has(__func__) ? progress_->next.GetLastPlayedLevelId() : 0; }
+
+    // Numbers and names.
+    int GetStageNumber(int stage_id) { return Has(__func__) ? progress_->numbering.GetStageNumber(stage_id) : 0; }
+    int GetStageIndex(int stage_id) { return Has(__func__) ? progress_->numbering.GetStageIndex(stage_id) : -1; }
+    std::optional<LevelAnalyticsInfo> GetLevelAnalyticsInfo(int level_id) {
+        return Has(__func__) ? progress_->numbering.GetLevelAnalyticsInfo(level_id) : std::nullopt;
+    }
+    std::string GetNameOfLevel(int level_id) {
+        return Has(__func__) ? progress_->numbering.GetNameOfLevel(level_id) : "Level ID: " + std::to_string(level_id);
+    }
+    int GetLevelNumber(int levelId, int stageId) {
+        return Has(__func__) ? progress_->numbering.GetLevelNumber(levelId, stageId) : 0;
+    }
+    int GetIndexOfLevel(int level_id) { return Has(__func__) ? progress_->numbering.GetIndexOfLevel(level_id) : 0; }
+    int GetLevelCount(int stage_id) { return Has(__func__) ? progress_->numbering.GetLevelCount(stage_id) : 0; }
+    int GetNumberOfStageLevels(int picker_id) {
+        return Has(__func__) ? progress_->numbering.GetNumberOfStageLevels(picker_id) : 0;
+    }
+    std::optional<Stage> GetStageByNumber(int stageNum) {
+        return Has(__func__) ? progress_->numbering.GetStageByNumber(stageNum) : std::nullopt;
+    }
+    std::optional<Stage> GetFirstStage() { return Has(__func__) ? progress_->numbering.GetFirstStage() : std::nullopt; }
+    std::optional<Stage> GetLastStage() { return Has(__func__) ? progress_->numbering.GetLastStage() : std::nullopt; }
+    int GetStageId(int stageIndex, bool insane) {
+        return Has(__func__) ? progress_->numbering.GetStageId(stageIndex, insane) : -1;
+    }
+
+    // Balances and the player's data.
+    bool UpdateSolutionBalance(int solutions, bool updateOnServer) {
+        return Has(__func__) && progress_->balances.UpdateSolutionBalance(solutions, updateOnServer);
+    }
+    bool UpdateCoinBalance(int coins) { return Has(__func__) && progress_->balances.UpdateCoinBalance(coins); }
+    bool UpdateStarBalance(int stars) { return Has(__func__) && progress_->balances.UpdateStarBalance(stars); }
+    bool UpdateCaveUnlocked(int cave) { return Has(__func__) && progress_->balances.UpdateCaveUnlocked(cave); }
+    void UpdateHappinessPointsBalance(int happinessPts) {
+        if (Has(__func__)) progress_->balances.UpdateHappinessPointsBalance(happinessPts);
+    }
+    void UpdateSolutionUnlocked(int levelId) {
+        if (Has(__func__)) progress_->balances.UpdateSolutionUnlocked(levelId);
+    }
+    void SyncUsersData() {
+        if (Has(__func__)) progress_->userData.SyncUsersData();
+    }
+    void updateTotalAttempts() {
+        if (Has(__func__)) progress_->userData.updateTotalAttempts();
+    }
+    void ResetUserData() {
+        if (Has(__func__)) progress_->userData.ResetUserData();
+    }
+
     // The content connection (player file attached as PlayerDB) and the player connection.
     Database& ContentConnection() { return localDB.connection; }
     Database& PlayerConnection() { return playerDB.connection; }
@@ -162,6 +343,8 @@ private:
     static int NumberOf(const std::string& text);
     int UserIdNumber() const { return NumberOf(user_id); }
     void CheckContent();
+    // False, with the operation logged as an error, while no player data is attached.
+    bool Has(std::string_view operation) const;
 
     LocalDBOptions options_;
     platform::Preferences& prefs_;
@@ -173,4 +356,7 @@ private:
     TextQueries texts_;
     FeedbackQueries feedback_;
     std::string contentProblem_;
+    PlayerData* player_ = nullptr;
+    // Built on the content connection, so it must go before the connections do.
+    std::unique_ptr<Progress> progress_;
 };

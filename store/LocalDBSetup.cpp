@@ -45,8 +45,6 @@ void LocalDBSetup::Run() {
 void LocalDBSetup::ReadIdentity() {
     db_.user_id = "0";
     db_.username.clear();
-    db_.first_stage_id = GameGlobals::first_stage_id;
-    db_.first_level_id = GameGlobals::first_level_id;
     db_.user_id = db_.prefs_.GetString("user_id", "0");
     Logger::Log("••• LocalDB start " + DbDate::FormatLocal(std::chrono::system_clock::now()) +
                 " user_id:" + db_.user_id);

@@ -28,3 +28,12 @@ foreach(case "bogus;--bogus" "frames;--frames;-1" "size;--size;540by960" "missin
     COMMAND sh -c "out=$(\"$@\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && echo \"$out\" | grep -q 'see --help'"
       sh $<TARGET_FILE:sandpath> ${case})
 endforeach()
+
+# Whole levels played headless (needs every game library).
+set(runtime_app_libs sandpath_engine)
+foreach(dir core miners objects store screens meta editor monetisation)
+  if(TARGET sandpath_${dir})
+    list(APPEND runtime_app_libs sandpath_${dir})
+  endif()
+endforeach()
+sandpath_tests(app DEPS ${runtime_app_libs})

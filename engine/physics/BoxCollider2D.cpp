@@ -25,13 +25,13 @@ void BoxCollider2D::CreateShapes() {
     const glm::vec2 o = offset();
     std::vector<b2Vec2> corners{ToBody(o + glm::vec2(-h.x, -h.y)), ToBody(o + glm::vec2(h.x, -h.y)),
                                 ToBody(o + glm::vec2(h.x, h.y)), ToBody(o + glm::vec2(-h.x, h.y))};
-    std::vector<std::vector<b2Vec2>> pieces;
-    if (!ConvexShapes::Split(corners, pieces) || pieces.size() != 1) {
+    std::vector<std::vector<b2Vec2>> convex;
+    if (!ConvexShapes::Split(corners, convex) || convex.size() != 1) {
         platform::Log::Error("BoxCollider2D on " + gameObject().ToString() + ": box too small, no shape");
         return;
     }
     b2PolygonShape box;
-    box.Set(pieces[0].data(), static_cast<int>(pieces[0].size()));
+    box.Set(convex[0].data(), static_cast<int>(convex[0].size()));
     AddShape(box);
 }
 

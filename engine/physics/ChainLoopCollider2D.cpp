@@ -52,10 +52,11 @@ void ChainLoopCollider2D::CreateShapes() {
         }
         built_.push_back(std::move(loop));
     }
-    for (std::size_t i = 0; i < built_.size(); ++i)
-        for (const b2Vec2& p : built_[i]) {
-            lower_ = (i == 0 && &p == &built_[0][0]) ? p : b2Min(lower_, p);
-            upper_ = (i == 0 && &p == &built_[0][0]) ? p : b2Max(upper_, p);
+    if (!built_.empty()) lower_ = upper_ = built_[0][0];
+    for (const auto& loop : built_)
+        for (const b2Vec2& p : loop) {
+            lower_ = b2Min(lower_, p);
+            upper_ = b2Max(upper_, p);
         }
     for (std::size_t i = 0; i < built_.size(); ++i) {
         std::vector<b2Vec2>& loop = built_[i];

@@ -38,18 +38,18 @@ bool ConvexShapes::IsConvex(const std::vector<b2Vec2>& ccw) {
     return true;
 }
 
-bool ConvexShapes::Usable(const std::vector<b2Vec2>& piece) {
-    return piece.size() >= 3 && piece.size() <= b2_maxPolygonVertices &&
-           physmath::SignedArea2(piece) > 4.0f * b2_linearSlop * b2_linearSlop;
+bool ConvexShapes::Usable(const std::vector<b2Vec2>& poly) {
+    return poly.size() >= 3 && poly.size() <= b2_maxPolygonVertices &&
+           physmath::SignedArea2(poly) > 4.0f * b2_linearSlop * b2_linearSlop;
 }
 
-bool ConvexShapes::Split(const std::vector<b2Vec2>& outline, std::vector<std::vector<b2Vec2>>& pieces) {
+bool ConvexShapes::Split(const std::vector<b2Vec2>& outline, std::vector<std::vector<b2Vec2>>& convex) {
     std::vector<b2Vec2> ring = Clean(outline);
     if (ring.size() < 3) return false;
     if (physmath::SignedArea2(ring) < 0.0f) std::reverse(ring.begin(), ring.end());
     if (!(physmath::SignedArea2(ring) > 0.0f)) return false;
     if (ring.size() <= b2_maxPolygonVertices && IsConvex(ring)) {
-        pieces.push_back(ring);
+        convex.push_back(ring);
         return true;
     }
     std::vector<std::size_t> idx(ring.size());
@@ -71,7 +71,7 @@ bool ConvexShapes::Split(const std::vector<b2Vec2>& outline, std::vector<std::ve
             if (blocked) continue;
             std::vector<b2Vec2> tri{a, b, c};
             if (Usable(tri)) {
-                pieces.push_back(tri);
+                convex.push_back(tri);
                 any = true;
             }
             idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i));
@@ -83,7 +83,7 @@ bool ConvexShapes::Split(const std::vector<b2Vec2>& outline, std::vector<std::ve
     if (idx.size() == 3) {
         std::vector<b2Vec2> tri{ring[idx[0]], ring[idx[1]], ring[idx[2]]};
         if (Usable(tri)) {
-            pieces.push_back(tri);
+            convex.push_back(tri);
             any = true;
         }
     }

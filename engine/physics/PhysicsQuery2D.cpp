@@ -228,15 +228,15 @@ void PhysicsQuery2D::CircleCast(glm::vec2 origin, float radius, glm::vec2 direct
     castHits_.clear();
     float bestLambda = 2.0f;
 
-    // March along the path in pieces so that a long cast does not test the
-    // whole world at once; a child already seen in the previous piece was cast then.
-    const float piece = std::max(4.0f * radius, 2.0f);
+    // March along the path in stretches so that a long cast does not test the
+    // whole world at once; a child already seen in the previous stretch was cast then.
+    const float stretch = std::max(4.0f * radius, 2.0f);
     b2AABB previous;
     previous.lowerBound.SetZero();
     previous.upperBound.SetZero();
     bool hasPrevious = false;
     for (float s = 0.0f; s < length;) {
-        const float e = std::min(s + piece, length);
+        const float e = std::min(s + stretch, length);
         const b2AABB box = AabbAround(origin + dir * s, origin + dir * e, radius);
         candidates_.clear();
         Query(world_, box, [&](b2Fixture* fixture) {

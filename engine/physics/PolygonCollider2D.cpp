@@ -17,15 +17,15 @@ void PolygonCollider2D::CreateShapes() {
     std::vector<b2Vec2> outline;
     outline.reserve(points_.size());
     for (const glm::vec2& p : points_) outline.push_back(ToBody(p + offset()));
-    std::vector<std::vector<b2Vec2>> pieces;
-    if (!ConvexShapes::Split(outline, pieces)) {
+    std::vector<std::vector<b2Vec2>> convex;
+    if (!ConvexShapes::Split(outline, convex)) {
         platform::Log::Error("PolygonCollider2D on " + gameObject().ToString() + ": " +
                              std::to_string(points_.size()) + " points make no usable polygon, no shape");
         return;
     }
-    for (const auto& piece : pieces) {
+    for (const auto& poly : convex) {
         b2PolygonShape shape;
-        shape.Set(piece.data(), static_cast<int>(piece.size()));
+        shape.Set(poly.data(), static_cast<int>(poly.size()));
         AddShape(shape);
     }
 }

@@ -5,7 +5,9 @@
 #include "db_StoreFixture.h"
 #include "store/DbDate.h"
 #include "store/LevelState.h"
+#include "store/PlayerData.h"
 #include "store/db/RecordTable.h"
+#include "store/meta/RecordingServices.h"
 #include "store/records/Localization.h"
 #include "store/records/Version.h"
 #include "store/records/app_config.h"
@@ -33,6 +35,7 @@ protected:
         for (int state = 0; state <= 4; ++state)
             db->UpdateLevel(9000 + state, 900, 1, "2020-01-01 00:00:00", state, "", 0, 5.0f - state, 1);
     }
+    PlayerData player{prefs}; // outlives the store it is attached to
     std::unique_ptr<LocalDB> db;
 };
 
@@ -59,7 +62,11 @@ TEST_F(ContentLookups, StagesOfBothPickersAndNotTheHiddenOne) {
     EXPECT_EQ(Ids(db->GetStages(2)).front(), 901);
     const auto main = Ids(db->GetStages(1));
     EXPECT_EQ(std::count(main.begin(), main.end(), 902), 0);
-    db->hiddenStage = 901;
+    // An experiment that keeps the regular first stage leaves out the other stage it names.
+    RecordingServices services;
+    services.remoteValues["first_level_id_by_stage"] = "106:1046,901:9011";
+    prefs.SetInt("first_stage_id", GameGlobals::first_stage_id);
+    db->AttachPlayerData(player, nullptr, services.All());
     const auto hidden1 = Ids(db->GetStages(1));
     const auto hidden2 = Ids(db->GetStages(2));
     EXPECT_EQ(std::count(hidden1.begin(), hidden1.end(), 901), 0);

@@ -2,7 +2,7 @@
 
 #include "core/LocalizationManager.h"
 #include "db_StoreFixture.h"
-#include "store/DeviceLanguage.h"
+#include "core/DeviceLanguage.h"
 #include "store/LocalizationDatabase.h"
 
 namespace {

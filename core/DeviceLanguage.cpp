@@ -1,4 +1,4 @@
-#include "store/DeviceLanguage.h"
+#include "core/DeviceLanguage.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,17 @@
+#pragma once
+#include <string_view>
+
+namespace engine {
+class CollisionLayers;
+class Scene;
+}
+
+// The physics layers of the level's objects, by name (the miners' layer table).
+class LevelLayers {
+public:
+    // Names every layer and sets who touches whom.
+    static void Register(engine::CollisionLayers& layers);
+    // -1 for an unknown name.
+    static int Get(std::string_view name);
+    static int Get(const engine::Scene& scene, std::string_view name);
+};

@@ -1,0 +1,41 @@
+#include "core/build/PrefabManager.h"
+
+#include "core/build/LevelLayers.h"
+#include "core/build/ObjectTemplateTable.h"
+#include "core/build/TemplateFactory.h"
+#include "engine/Engine.h"
+#include "engine/PrefabRegistry.h"
+#include "engine/physics/Physics2D.h"
+
+void PrefabManager::Awake() {
+    instance = this;
+    if (levelAssets.obstaclesPrefabsList.empty()) levelAssets.obstaclesPrefabsList = ObjectTemplateTable::All();
+    LevelLayers::Register(scene().physics().layers());
+    RegisterTemplates();
+}
+
+void PrefabManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PrefabManager::RegisterTemplates() {
+    prefabs.clear();
+    engine::PrefabRegistry& registry = scene().engine().prefabs();
+    for (const ObjectTemplate& tmpl : levelAssets.obstaclesPrefabsList) {
+        // By copy: the engine's registry may outlive this manager.
+        registry.Register(tmpl.name, [tmpl](engine::GameObject& object) { TemplateFactory::Build(tmpl, object); });
+    }
+}
+
+const ObjectTemplate* PrefabManager::getPrefab(std::string_view name) {
+    if (auto it = prefabs.find(name); it != prefabs.end()) return it->second;
+    const ObjectTemplate* found = LoadPrefab(name);
+    if (found) prefabs.emplace(std::string(name), found);
+    return found;
+}
+
+const ObjectTemplate* PrefabManager::LoadPrefab(std::string_view name) const {
+    for (const ObjectTemplate& tmpl : levelAssets.obstaclesPrefabsList)
+        if (tmpl.name == name) return &tmpl;
+    return nullptr;
+}

@@ -1,0 +1,132 @@
+#include "core/runtime/HeadlessLevelRun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "core/GameGlobals.h"
+#include "core/GameManager.h"
+#include "core/build/ILevelBuildStore.h"
+#include "core/build/PrefabManager.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "miners/MinerHost.h"
+#include "miners/MinerScript.h"
+#include "miners/MinerTemplates.h"
+#include "screens/GameOverTipScript.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+// The one level of the run, as the store would give it.
+class SingleLevelStore : public ILevelBuildStore {
+public:
+    explicit SingleLevelStore(std::optional<Level> row) : row_(std::move(row)) {}
+    std::optional<Level> GetLevelForID(int id) override {
+        return row_ && row_->id == id ? row_ : std::nullopt;
+    }
+    std::optional<Stage> GetStageForID(int) override { return std::nullopt; }
+    std::optional<LevelStats> FindLevelStats(int) override { return std::nullopt; }
+    std::optional<Solution> GetSolution(int) override { return std::nullopt; }
+
+private:
+    std::optional<Level> row_;
+};
+
+// Counts deaths on the way to the runtime.
+class CountingHost : public MinerHost {
+public:
+    explicit CountingHost(MinerHost* next) : next_(next) {}
+    int deaths = 0;
+    void MinerDidDie(MinerScript& miner) override {
+        ++deaths;
+        if (next_) next_->MinerDidDie(miner);
+    }
+    void MinerDidExit(MinerScript& miner) override {
+        if (next_) next_->MinerDidExit(miner);
+    }
+
+private:
+    MinerHost* next_;
+};
+
+// The build sets up its own miner stand-ins; walking miners are set up here
+// until the build makes them itself.
+void SetupWalkingMiners(GameManager& game) {
+    const auto& items = game.levelData->minerItems;
+    const auto& children = game.minersParent->children();
+    for (std::size_t k = 0; k < children.size() && k < items.size(); ++k)
+        if (auto* miner = children[k]->GetComponent<MinerScript>()) miner->Setup(items[k], static_cast<int>(k));
+}
+
+void Dig(GameManager& game, const DigStroke& stroke) {
+    if (stroke.size() == 1) game.cutter().CutRoundHoleAt(stroke[0], GameGlobals::cutRadius, false);
+    for (std::size_t i = 1; i < stroke.size(); ++i)
+        game.cutter().CutRoundedLine(stroke[i - 1], stroke[i], GameGlobals::cutRadius, false);
+}
+
+} // namespace
+
+std::string LevelRunResult::ToJson() const {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "{\"result\":\"%s\",\"miners\":%d,\"exited\":%d,\"dead\":%d,\"coins\":%d,\"steps\":%lld,"
+                  "\"game_seconds\":%.2f}",
+                  result.c_str(), miners, exited, dead, coins, steps, game_seconds);
+    return text;
+}
+
+bool HeadlessLevelRun::ParseStroke(const std::string& text, DigStroke& stroke) {
+    std::istringstream in(text);
+    std::string point;
+    stroke.clear();
+    while (in >> point) {
+        float x = 0.0f, y = 0.0f;
+        char comma = 0, rest = 0;
+        if (std::sscanf(point.c_str(), "%f%c%f%c", &x, &comma, &y, &rest) != 3 || comma != ',') return false;
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        stroke.emplace_back(x, y);
+    }
+    return !stroke.empty();
+}
+
+LevelRunResult HeadlessLevelRun::Run(const LevelFileReader::Content& level, const std::vector<DigStroke>& digs,
+                                     double seconds) {
+    engine::Engine engine;
+    engine::GameObject* root = engine.scene().CreateObject("Game");
+    root->AddComponent<PrefabManager>();
+    MinerTemplates::Register(engine.prefabs());
+    GameManager* game = root->AddComponent<GameManager>();
+    SingleLevelStore store(level.row);
+    game->store = &store;
+    game->levelData = level.data;
+    GameOverTipScript::instance().SetActive(false);
+
+    UIManager::state = GameState::loading;
+    UIManager::StateDidChange(GameState::gameView);
+    // The build spans frames; zero-length ones run no physics step.
+    for (int i = 0; i < 4; ++i) engine.Frame(0.0f);
+    SetupWalkingMiners(*game);
+    for (const DigStroke& stroke : digs) Dig(*game, stroke);
+
+    CountingHost host(MinerHost::current);
+    MinerHost::current = &host;
+    LevelRunResult out;
+    out.miners = game->totalMiners;
+    const float step = engine::Time::fixedDeltaTime();
+    const auto maxSteps = static_cast<long long>(std::llround(seconds / step));
+    for (long long s = 0; s < maxSteps; ++s) {
+        engine.Frame(step);
+        if (UIManager::state == GameState::levelCompletedView) out.result = "won";
+        else if (UIManager::state == GameState::gameOverView || GameOverTipScript::instance().active) out.result = "lost";
+        if (out.result != "running") break;
+    }
+    out.exited = game->totalMiners - game->minersLeft;
+    out.dead = host.deaths;
+    out.coins = game->coinsPickedUp;
+    out.steps = engine::Time::fixedStepCount();
+    out.game_seconds = static_cast<double>(out.steps) * step;
+    MinerHost::current = nullptr;
+    UIManager::state = GameState::loading;
+    return out;
+}

@@ -1,0 +1,5 @@
+#include "meta/TaskTracker.h"
+
+void TaskTracker::Report(TaskTypeEnum type, int amount) {
+    if (UpdateTracker.HasListeners()) UpdateTracker.Raise(type, amount);
+}

@@ -1,0 +1,85 @@
+#include "miners/MinerTemplates.h"
+
+#include "engine/Animator.h"
+#include "engine/PrefabRegistry.h"
+#include "engine/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "miners/MinerFigure.h"
+#include "miners/MinerScript.h"
+#include "miners/MinerSoundScript.h"
+#include "miners/pathfinding/ScoutTemplate.h"
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject& parent, const char* name, glm::vec3 at) {
+    engine::GameObject* o = parent.scene().CreateObject(name, &parent);
+    o->transform().localPosition = at;
+    return o;
+}
+
+template <class C>
+C* ColliderChild(engine::GameObject& root, const char* name, const char* tag, glm::vec3 at, float friction) {
+    engine::GameObject* o = Child(root, name, at);
+    o->tag = tag;
+    auto* c = o->AddComponent<C>();
+    engine::PhysicsMaterial2D material;
+    material.friction = friction;
+    c->setSharedMaterial(material);
+    return c;
+}
+
+} // namespace
+
+void MinerTemplates::Build(engine::GameObject& root, bool monster) {
+    const int layer = monster ? PhysicsLayer::Monster : PhysicsLayer::Miner;
+    root.layer = layer;
+    auto* rb = root.AddComponent<engine::Rigidbody2D>();
+    rb->setFreezeRotation(true);
+    rb->setMass(1.0f);
+    rb->setSleepingAllowed(false);
+
+    // The foot grips the floor; body and head slide along walls.
+    auto* foot = ColliderChild<engine::CircleCollider2D>(root, "FootCollider", "foot", {0.0f, 0.5f, 0.0f}, 1.0f);
+    foot->setRadius(0.5f);
+    auto* body = ColliderChild<engine::BoxCollider2D>(root, "BodyCollider", "body", {0.0f, 1.35f, 0.0f}, 0.0f);
+    body->setSize({0.9f, 1.3f});
+    auto* head = ColliderChild<engine::CircleCollider2D>(root, "HeadCollider", "Untagged", {0.0f, 2.4f, 0.0f}, 0.0f);
+    head->setRadius(0.45f);
+
+    engine::GameObject* rotateZ = Child(root, "RotateZ", {0.0f, 0.0f, 0.0f});
+    engine::GameObject* rotateY = Child(*rotateZ, "RotateY", {0.0f, 0.0f, 0.0f});
+    engine::GameObject* figure = MinerFigure::Build(*rotateY, monster);
+    engine::GameObject* pickaxe = Child(*rotateY, "Pickaxe", {0.45f, 1.4f, 0.2f});
+    engine::GameObject* jackhammer = Child(*rotateY, "Jackhammer", {-0.45f, 1.4f, 0.2f});
+    pickaxe->SetActive(false);
+    jackhammer->SetActive(false);
+
+    auto* animator = root.AddComponent<engine::Animator>();
+    auto* sound = root.AddComponent<MinerSoundScript>();
+    auto* miner = root.AddComponent<MinerScript>();
+    miner->isMonster = monster;
+    miner->layerName = monster ? "monster" : "miner";
+    miner->rigidBody = rb;
+    miner->footCollider = foot;
+    miner->bodyCollider = body;
+    miner->headCollider = head;
+    miner->rotateZObject = rotateZ;
+    miner->rotateYObject = rotateY;
+    miner->thisRenderer = figure;
+    miner->animator = animator;
+    miner->minerSoundScript = sound;
+    miner->pickaxe = pickaxe;
+    miner->jackhammer = jackhammer;
+    sound->miner = miner;
+    for (engine::Collider2D* c : {static_cast<engine::Collider2D*>(foot), static_cast<engine::Collider2D*>(body),
+                                  static_cast<engine::Collider2D*>(head)})
+        c->gameObject().layer = layer;
+}
+
+void MinerTemplates::Register(engine::PrefabRegistry& prefabs) {
+    prefabs.Register("Miner", [](engine::GameObject& root) { Build(root, false); });
+    prefabs.Register("Monster", [](engine::GameObject& root) { Build(root, true); });
+    ScoutTemplate::Register(prefabs);
+}

@@ -1,0 +1,6 @@
+#include "monetisation/GJAdsManager.h"
+
+GJAdsManager& GJAdsManager::Instance() {
+    static GJAdsManager manager;
+    return manager;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// The advert manager. Until the mediation client is wired in it only counts
+// requests, so callers and tests can see what was asked for.
+class GJAdsManager {
+public:
+    static GJAdsManager& Instance();
+
+    double startShowInterstitialTime = 0.0;
+    std::string currentAdSource;
+    int interstitialRequests = 0;
+    int rewardedRequests = 0;
+    bool rewardedReady = false;
+
+    void RequestInterstitial() { ++interstitialRequests; }
+    void RequestRV() { ++rewardedRequests; }
+    bool IsRewardedVideoAvailable() const { return rewardedReady; }
+    // Clears the counters (tests and a new session).
+    void Reset() { *this = GJAdsManager(); }
+};

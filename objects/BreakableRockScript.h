@@ -1,0 +1,5 @@
+#pragma once
+#include "objects/ObstacleScript.h"
+
+// A rock that a blast breaks.
+class BreakableRockScript : public ObstacleScript {};

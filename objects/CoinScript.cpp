@@ -1,0 +1,32 @@
+#include "objects/CoinScript.h"
+
+#include "core/GameManager.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "meta/TaskTracker.h"
+#include "objects/PickupEffects.h"
+
+void CoinScript::Pickup() {
+    if (collected()) return;
+    if (!GameManager::instance || !GameManager::instance->CollectGold(*this)) return;
+    ++pickups;
+    PickupEffects::Collect(*this, pSystem, coin, audioSource);
+    TaskTracker::Report(TaskTypeEnum::CollectCoinsFromLevels, 1);
+    TaskTracker::Report(TaskTypeEnum::CollectCoins, 1);
+}
+
+void CoinScript::InStone() {
+    inStone = true;
+    EditModeEnded();
+    if (rigidBody) rigidBody->setSimulated(false);
+}
+
+void CoinScript::Free() {
+    inStone = false;
+    if (rigidBody) rigidBody->setSimulated(true);
+    if (GameManager::instance && GameManager::instance->obstaclesParent)
+        gameObject().SetParent(GameManager::instance->obstaclesParent);
+    const glm::vec3 p = transform().position();
+    transform().setPosition({p.x, p.y, 2.0f});
+}
+
+void CoinScript::HideAlreadyCollected() { PickupEffects::Hide(*this, coin); }

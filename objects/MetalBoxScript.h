@@ -1,0 +1,5 @@
+#pragma once
+#include "objects/ObstacleScript.h"
+
+// A pushable metal box.
+class MetalBoxScript : public ObstacleScript {};

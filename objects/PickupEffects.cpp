@@ -1,0 +1,28 @@
+#include "objects/PickupEffects.h"
+
+#include "core/PhysicsConstant.h"
+#include "core/build/LevelLayers.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "objects/ObstacleScript.h"
+#include "objects/sound/AudioSource.h"
+#include "screens/SettingsView.h"
+
+void PickupEffects::TakeOut(ObstacleScript& prop, engine::GameObject* model) {
+    if (model) model->SetActive(false);
+    if (prop.rigidBody) {
+        prop.rigidBody->setBodyType(engine::RigidbodyType2D::Kinematic);
+        prop.rigidBody->setSimulated(false);
+    }
+    prop.gameObject().layer = LevelLayers::Get(PhysicsConstant::HiddenLayer);
+}
+
+void PickupEffects::Collect(ObstacleScript& prop, engine::ParticleSystem* sparkle, engine::GameObject* model,
+                            AudioSource* sound) {
+    if (sparkle) sparkle->Emit(20);
+    TakeOut(prop, model);
+    if (sound && SettingsView::soundOn) sound->Play();
+}
+
+void PickupEffects::Hide(ObstacleScript& prop, engine::GameObject* model) { TakeOut(prop, model); }

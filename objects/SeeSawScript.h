@@ -1,0 +1,5 @@
+#pragma once
+#include "objects/TrapDoorScript.h"
+
+// A see-saw on a hinge.
+class SeeSawScript : public TrapDoorScript {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "objects/ObstacleScript.h"
+
+// A pushable wooden box that floats.
+class WoodBoxScript : public ObstacleScript {};

@@ -1,0 +1,6 @@
+#include "screens/GameView.h"
+
+GameView& GameView::instance() {
+    static GameView view;
+    return view;
+}
