@@ -53,9 +53,12 @@ const char* AppHelpText() {
            "  --size WxH              window size in pixels (default 540x960)\n"
            "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n"
            "  --level FILE            with --headless: play the level file and report the outcome\n"
-           "  --dig \"x1,y1 x2,y2 ..\"  one finger stroke in world units (repeatable)\n"
+           "  --dig \"x1,y1 x2,y2 ..\"  one finger stroke in world units (repeatable); in the game,\n"
+           "                          played as touches once the level shows\n"
            "  --seconds S             stop the level run after S seconds of game time (default 120)\n"
-           "  --json                  print the level run's outcome as one JSON line\n";
+           "  --json                  print the level run's outcome as one JSON line\n"
+           "  --record FILE           write the strokes of a won level run to FILE as a solution\n"
+           "  --solution FILE         play the solution in FILE back instead of strokes\n";
 }
 
 std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* const* argv) {
@@ -78,11 +81,12 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
                                                                            : options.checkScreenshot) = *v;
         } else if (arg == "--json") {
             options.json = true;
-        } else if (arg == "--level" || arg == "--dig") {
+        } else if (arg == "--level" || arg == "--dig" || arg == "--record" || arg == "--solution") {
             const auto v = value();
             if (!v || v->empty()) return missing();
             if (arg == "--level") options.level = *v;
-            else options.digs.emplace_back(*v);
+            else if (arg == "--dig") options.digs.emplace_back(*v);
+            else (arg == "--record" ? options.record : options.solution) = *v;
         } else if (arg == "--seconds") {
             const auto v = value();
             if (!v) return missing();
@@ -107,8 +111,12 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
     }
     if (!options.level.empty() && !options.headless)
         return AppOptionsError{"--level plays headless only (add --headless)"};
-    if (options.level.empty() && (!options.digs.empty() || options.seconds || options.json))
-        return AppOptionsError{"--dig, --seconds and --json need --level FILE"};
+    if (options.level.empty() && (options.seconds || options.json))
+        return AppOptionsError{"--seconds and --json need --level FILE"};
+    if (options.level.empty() && (!options.record.empty() || !options.solution.empty()))
+        return AppOptionsError{"--record and --solution need --level FILE"};
+    if (!options.solution.empty() && (!options.record.empty() || !options.digs.empty()))
+        return AppOptionsError{"--solution plays by itself (no --dig or --record with it)"};
     if (!options.screenshot.empty() && options.frames == 0)
         return AppOptionsError{"--screenshot needs at least one frame (--frames 1 or more)"};
     return options;

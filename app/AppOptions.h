@@ -20,6 +20,9 @@ struct AppOptions {
     std::vector<std::string> digs;
     std::optional<double> seconds;
     bool json = false;
+    // Write the run's strokes as a solution; or play a solution instead.
+    std::filesystem::path record;
+    std::filesystem::path solution;
 
     // Frames to run, or none to run until the window closes.
     std::optional<int> FrameLimit() const;

@@ -37,7 +37,7 @@ std::vector<engine::Touch> ToEngine(const std::vector<platform::TouchPoint>& poi
     return touches;
 }
 
-// The pieces a run needs; a window only when not headless.
+// What a run needs; a window only when not headless.
 struct Platform {
     std::unique_ptr<platform::SdlWindow> window;
     std::unique_ptr<platform::RenderBackend> backend;
@@ -60,7 +60,7 @@ bool OpenPlatform(const AppOptions& options, Platform& p) {
 
 } // namespace
 
-int AppShell::Run(const AppOptions& options, const std::function<void(engine::Engine&)>& build) {
+int AppShell::Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame) {
     Platform p;
     if (!OpenPlatform(options, p)) {
         platform::Log::Error("sandpath: cannot open a window; try --headless");
@@ -81,6 +81,7 @@ int AppShell::Run(const AppOptions& options, const std::function<void(engine::En
         if (!p.input->Poll(touches)) break;
         engine.input().SetTouches(ToEngine(touches.Frame()));
         engine.input().screenSize = glm::vec2(p.backend->drawableSize());
+        if (beforeFrame) beforeFrame(engine);
         engine.Frame(delta);
         if (limit && frame + 1 == *limit && !options.screenshot.empty() &&
             !platform::ImageFile::SavePng(p.backend->ReadPixels(), options.screenshot))

@@ -9,8 +9,9 @@ class Engine;
 
 // Opens the window (or the null renderer when headless), creates the engine,
 // lets `build` fill the scene and runs frames until the frame limit or a quit.
-// Returns the process exit code.
+// `beforeFrame` may change each frame's input. Returns the process exit code.
 class AppShell {
 public:
-    static int Run(const AppOptions& options, const std::function<void(engine::Engine&)>& build);
+    using EngineHook = std::function<void(engine::Engine&)>;
+    static int Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame = {});
 };

@@ -3,13 +3,49 @@
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "app/AppPaths.h"
 #include "app/AppShell.h"
-#include "app/CaveView.h"
+#include "app/DigScript.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScreenshotCheck.h"
-#include "core/GameGlobals.h"
-#include "core/LevelData.h"
+#include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
+#include "platform/audio/AudioDeviceFactory.h"
+#include "screens/startup/GameScenes.h"
+#include "screens/startup/GameSession.h"
+
+namespace {
+
+// The game: "Loader" makes the store in the player's data folder, "Main" plays.
+int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, const char* argv0) {
+    const std::filesystem::path data = AppPaths::DataFolder(options.dataDir, AppPaths::GetEnv);
+    if (data.empty()) {
+        std::fprintf(stderr, "sandpath: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir DIR\n");
+        return 1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec) {
+        std::fprintf(stderr, "sandpath: cannot use data folder %s: %s\n", data.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    // Both outlive the engine that AppShell makes and ends.
+    SoundManager sound(platform::AudioDeviceFactory::Create(options.headless));
+    SoundManager::Install(&sound);
+    GameSession session(data, AppPaths::PackageFolder(argv0));
+    DigScript digs(strokes);
+    const int code = AppShell::Run(
+        options,
+        [&session](engine::Engine& engine) {
+            GameScenes::Register(engine.scene(), session);
+            engine.scene().LoadScene("Loader");
+        },
+        [&digs](engine::Engine& engine) { digs.Feed(engine); });
+    SoundManager::Install(nullptr);
+    return code;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = ParseAppOptions(argc, argv);
@@ -24,17 +60,12 @@ int main(int argc, char** argv) {
     }
     if (!options.level.empty()) return HeadlessRunner::Run(options);
     if (!options.checkScreenshot.empty()) return ScreenshotCheck::Run(options.checkScreenshot, options.size);
-    if (!options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
-        if (ec) {
-            std::fprintf(stderr, "sandpath: cannot use data folder %s: %s\n", options.dataDir.string().c_str(),
-                         ec.message().c_str());
-            return 1;
+    std::vector<DigStroke> strokes;
+    for (const std::string& text : options.digs) {
+        if (!HeadlessLevelRun::ParseStroke(text, strokes.emplace_back())) {
+            std::fprintf(stderr, "sandpath: --dig needs points \"x,y x,y ...\", not '%s' (see --help)\n", text.c_str());
+            return 2;
         }
     }
-    return AppShell::Run(options, [](engine::Engine& engine) {
-        const LevelData level;
-        CaveView::Build(engine.scene(), level.soilItems, GameGlobals::soilColumns);
-    });
+    return RunGame(options, strokes, argc > 0 ? argv[0] : nullptr);
 }

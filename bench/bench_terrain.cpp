@@ -1,6 +1,15 @@
 // Terrain costs: one finger-move cut through our cutter against the same
 // Clipper calls alone (the ratio shows our layers' overhead), and the build
 // of a full level's terrain.
+//
+// "Clipper alone" is, for each sand cell whose bounds meet the cutter's, the
+// two Clipper runs the cutter makes: the even-odd difference of the cell's
+// outline and holes less the cutter, then the strictly simple positive union
+// into a tree. The cells are picked and the cutter is built before timing.
+// "Ours" adds everything around those runs: building the cutter, finding the
+// cells among the level's objects, reading the pieces back, and each changed
+// cell's face, side wall and collider loops. Both restore the cells outside
+// timing in every iteration, so both pay the same pause.
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -38,7 +47,7 @@ void BM_FingerCutOurs(benchmark::State& state) {
     std::vector<std::pair<SandPoly*, SandOutline>> saved;
     for (SandPoly* s : level.terrain->SandCells()) saved.emplace_back(s, s->outline());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(level.cutter.CutRoundedLine(kFrom, kTo, GameGlobals::cutRadius, false));
+        if (!level.cutter.CutRoundedLine(kFrom, kTo, GameGlobals::cutRadius, false)) state.SkipWithError("missed");
         state.PauseTiming();
         for (auto& [cell, outline] : saved)
             if (!(cell->outline() == outline)) cell->UpdateMesh(outline);
@@ -51,23 +60,29 @@ void BM_FingerCutClipperAlone(benchmark::State& state) {
     Level level;
     const IntPath cutter = CutterShapes::GetCutterTouchPath(kTo, kFrom, GameGlobals::cutRadius);
     const TerrainPath::Box reach = TerrainPath::Bounds(cutter);
-    std::vector<IntPath> touched;
+    std::vector<SandOutline> touched;
     for (SandPoly* s : level.terrain->SandCells())
-        if (TerrainPath::Bounds(s->path).Overlaps(reach)) touched.push_back(s->path);
+        if (TerrainPath::Bounds(s->path).Overlaps(reach)) touched.push_back(s->outline());
     for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<IntPath> cells = touched;
-        state.ResumeTiming();
-        for (const IntPath& cell : cells) {
+        for (const SandOutline& cell : touched) {
+            ClipperLib::Paths difference;
             ClipperLib::Clipper clipper;
-            clipper.AddPath(cell, ClipperLib::ptSubject, true);
+            clipper.AddPath(cell.path, ClipperLib::ptSubject, true);
+            clipper.AddPaths(cell.holes, ClipperLib::ptSubject, true);
             clipper.AddPath(cutter, ClipperLib::ptClip, true);
-            ClipperLib::Paths result;
-            clipper.Execute(ClipperLib::ctDifference, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-            ClipperLib::SimplifyPolygons(result, ClipperLib::pftPositive);
-            benchmark::DoNotOptimize(result.data());
+            clipper.Execute(ClipperLib::ctDifference, difference, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+            ClipperLib::PolyTree tree;
+            ClipperLib::Clipper simplify;
+            simplify.StrictlySimple(true);
+            simplify.AddPaths(difference, ClipperLib::ptSubject, true);
+            simplify.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
+            benchmark::DoNotOptimize(tree.Total());
         }
+        // Nothing to restore: the same pause as ours.
+        state.PauseTiming();
+        state.ResumeTiming();
     }
+    state.counters["cells"] = static_cast<double>(touched.size());
 }
 BENCHMARK(BM_FingerCutClipperAlone);
 

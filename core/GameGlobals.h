@@ -18,6 +18,10 @@ public:
     static constexpr int highestSandRow = 14;
     static constexpr float cutRadius = 3.1f;
     static constexpr float bombForce = 300.0f;
+    // Downward pull of the level world, units/s². With 5-unit cells it keeps
+    // the miners' jump impulses under one cell high and their walk near
+    // walkSpeed against the foot's friction.
+    static constexpr float gravity = 16.0f;
     static constexpr float tiltForce = 200.0f;
     static constexpr float padding = 0.1f;
     static constexpr int solutionsFromStart = 0;

@@ -2,7 +2,10 @@
 #include "engine/physics/Collider2D.h"
 
 #include "core/Logger.h"
+#include "core/solution/SolutionDriver.h"
+#include "core/terrain/SandLoop.h"
 #include "core/terrain/Terrain.h"
+#include "core/terrain/TouchHandler.h"
 #include "engine/Scene.h"
 #include "objects/ExitScript.h"
 #include "objects/FurnitureObstacleScript.h"
@@ -13,6 +16,8 @@ GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
     if (!instance) instance = this;
+    // Miners report deaths and exits to the runtime that built them.
+    minerHost_.Register();
     MakeSceneParents();
 }
 
@@ -27,5 +32,9 @@ void GameManager::MakeSceneParents() {
     if (!minersParent) minersParent = scene().CreateObject("Miners", gameLevel);
     terrain_ = soilParent->GetComponent<Terrain>();
     if (!terrain_) terrain_ = soilParent->AddComponent<Terrain>(levelObjects);
+    if (!effects_.sandLoop) effects_.sandLoop = soilParent->AddComponent<SandLoop>(sandSound_);
     cutter_ = std::make_unique<TerrainCutter>(*terrain_, &effects_);
+    ownTouchHandler_ = std::make_unique<TouchHandler>(touchHost_, *cutter_, mapping_);
+    if (!touchHandler) touchHandler = ownTouchHandler_.get();
+    ownTouchHandler_->solution = &solutions();
 }

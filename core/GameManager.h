@@ -9,10 +9,12 @@
 #include <glm/vec4.hpp>
 
 #include "core/LevelData.h"
-#include "core/build/LevelMiner.h"
+#include "core/audio/SandSound.h"
+#include "core/camera/ScreenMapping.h"
 #include "core/runtime/LevelBroadcaster.h"
 #include "core/runtime/NoAdsOfferCounter.h"
 #include "core/runtime/RuntimeMinerHost.h"
+#include "core/runtime/RuntimeTouchHost.h"
 #include "core/runtime/SolutionRequestGate.h"
 #include "core/solution/PlaybackAction.h"
 #include "core/solution/PlaybackItem.h"
@@ -39,9 +41,11 @@ class CoinScript;
 class ExitScript;
 class BombScript;
 class FurnitureObstacleScript;
+class MinerScript;
 class ILevelBuildStore;
 class ILevelFlowStore;
 class ObstacleScript;
+class SolutionDriver;
 class TouchHandler;
 class PlayerData;
 class RoomScript;
@@ -82,7 +86,7 @@ public:
     // --- The level's objects
     LevelObjectList levelObjects;
     bool levelObjectsCreated = false;
-    std::vector<engine::Ref<LevelMiner>> minerList;
+    std::vector<engine::Ref<MinerScript>> minerList;
     engine::Ref<ExitScript> exitDoor;
     std::vector<engine::Ref<FurnitureObstacleScript>> furnitureObstacles;
     std::map<std::string, std::unique_ptr<RoomScript>> roomDict;
@@ -149,9 +153,15 @@ public:
     bool autoSimulateTouch = false;
     std::unique_ptr<ServerTimer> serverTimer;
     std::unique_ptr<GlobalTimer> globalTimer;
-    // Absent until the scene sets the level's touch handler.
+    // The level's own unless the scene sets another.
     TouchHandler* touchHandler = nullptr;
+    // Where the fingers are on the play plane; the main camera unless set.
+    ScreenMapping& mapping() { return mapping_; }
+    // Every miner plans its path again; after every cut that removed sand.
+    void MinersPlanPaths();
 
+    // Solution recording, playback and the hint (core/solution).
+    SolutionDriver& solutions();
     bool AutoSimulateTouch() const;
     void PausePhysics();
     void ResumePhysics();
@@ -160,7 +170,7 @@ public:
     void EditModeBegan();
     void EditModeEnded();
     ObstacleScript* FindObstacleInstance(const Obstacle& obstacle) const;
-    LevelMiner* FindMinerInstance(const MinerItem& minerItem) const;
+    MinerScript* FindMinerInstance(const MinerItem& minerItem) const;
     ServerTimer::TimePoint GetServerTime() const;
     void OnApplicationPause(bool paused);
     void RegisterTimer(const std::string& timerKey, GlobalTimer::Callback onTimerFinishedCallback, int hours,
@@ -241,7 +251,12 @@ private:
     bool RecordObstacleEvent(engine::Component& object, PlaybackAction action);
 
     RuntimeMinerHost minerHost_{*this};
+    std::unique_ptr<SolutionDriver> solutionDriver_;
+    RuntimeTouchHost touchHost_{*this};
     Terrain* terrain_ = nullptr;
+    SandSound sandSound_;
     DiggingEffects effects_;
+    ScreenMapping mapping_;
     std::unique_ptr<TerrainCutter> cutter_;
+    std::unique_ptr<TouchHandler> ownTouchHandler_;
 };

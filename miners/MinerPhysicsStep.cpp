@@ -196,7 +196,13 @@ void MinerPhysicsStep::Falling() {
     }
 }
 
-void MinerPhysicsStep::Climbing() { MinerClimbStep(miner).Run(); }
+void MinerPhysicsStep::Climbing() {
+    // On a ladder no floor is under the foot; an angle read before the climb
+    // would tilt the drive of the first steps off the ladder.
+    miner.floorAngle = 0.0f;
+    miner.smoothFloorAngle = 0.0f;
+    MinerClimbStep(miner).Run();
+}
 
 void MinerPhysicsStep::Waiting() {
     MinerScript& m = miner;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/Logger.h"
+#include "core/solution/SolutionPlaybackHandler.h"
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -83,6 +84,8 @@ void MinerScript::Setup(const MinerItem& item, int minerIndex) {
     minerDecisionController = std::make_unique<MinerDecisionController>(*this);
     objectCollisionController = std::make_unique<ObjectCollisionController>(*this);
     coroutineHandler = std::make_unique<CoroutineHandler>(*this);
+    // Recording and playback of solutions answer on the miner's own object.
+    if (!gameObject().GetComponent<SolutionPlaybackHandler>()) gameObject().AddComponent<SolutionPlaybackHandler>(*this);
     cleanedUp_ = false;
     ApplyYaw();
 }

@@ -1,12 +1,15 @@
 #include "miners/MinerSoundScript.h"
 
-#include <algorithm>
-
-#include "objects/sound/FloorMaterial.h"
+#include "core/audio/SoundManager.h"
 #include "miners/MinerScript.h"
-#include "screens/SettingsView.h"
+#include "miners/sound/MinerSoundPlayer.h"
+#include "objects/sound/FloorMaterial.h"
+
+MinerSoundScript::MinerSoundScript() = default;
+MinerSoundScript::~MinerSoundScript() = default;
 
 void MinerSoundScript::Awake() {
+    player_ = std::make_unique<MinerSoundPlayer>(*this, MinerClips::FromLibrary(SoundManager::Current().library()));
     // Animation events by name: the sounds only, never the miner's decisions.
     Answer("StepLeft", [this] { StepLeft(); });
     Answer("StepRight", [this] { StepRight(); });
@@ -18,63 +21,24 @@ void MinerSoundScript::Awake() {
     Answer("Drill", [this] { Drill(); });
 }
 
-void MinerSoundScript::SetMaterial(std::string_view tag) { materialType = FloorMaterial(tag).materialType; }
+MinerState MinerSoundScript::State() const { return miner ? miner->state : MinerState::idle; }
+MaterialType MinerSoundScript::materialType() const { return player_->materialType; }
 
-void MinerSoundScript::Step() {
-    if (!SettingsView::soundOn || !miner) return;
-    const MinerState s = miner->state;
-    if (s != MinerState::walking && s != MinerState::pushing) return;
-    if (materialType == MaterialType::other) return;
-    ++stepCount;
-}
-
-void MinerSoundScript::ClimbLeft() {
-    if (SettingsView::soundOn && miner && miner->state == MinerState::climbing) ++stepCount;
-}
-void MinerSoundScript::ClimbRight() { ClimbLeft(); }
-
-void MinerSoundScript::Jump() {
-    if (SettingsView::soundOn) ++jumpCount;
-}
-void MinerSoundScript::Win() {}
-void MinerSoundScript::Push() {
-    if (SettingsView::soundOn) ++pushCount;
-}
-void MinerSoundScript::Hurt() {
-    if (SettingsView::soundOn) ++hurtCount;
-}
-void MinerSoundScript::Drown() {
-    if (SettingsView::soundOn) ++drownCount;
-}
-
-void MinerSoundScript::BounceSound(MaterialType material, float strength) {
-    if (!SettingsView::soundOn) return;
-    if (material == MaterialType::other || material == MaterialType::miner) return;
-    lastBounceMaterial = material;
-    lastBounceStrength = std::clamp(strength * 0.02f, 0.0f, 1.0f);
-    ++bounceCount;
-}
-
-void MinerSoundScript::SlideSound(MaterialType material, float strength) {
-    if (!SettingsView::soundOn) return;
-    if (material != MaterialType::other && material != MaterialType::miner) slideMaterial = material;
-    slideVolume = std::clamp(strength * 0.05f, 0.0f, 1.0f);
-    fading = false;
-}
-
-void MinerSoundScript::SlideStop() {
-    if (fading) return;
-    fading = true;
-    slideVolume = 0.0f;
-    fading = false;
-}
-
-void MinerSoundScript::Pick() {
-    if (SettingsView::soundOn) ++pickCount;
-}
-void MinerSoundScript::Drill() {
-    if (SettingsView::soundOn) ++drillCount;
-}
-void MinerSoundScript::PlayFireSound() {
-    if (SettingsView::soundOn) ++fireCount;
-}
+void MinerSoundScript::SetMaterial(std::string_view tag) { player_->materialType = FloorMaterial(tag).materialType; }
+void MinerSoundScript::StepLeft() { player_->StepLeft(State()); }
+void MinerSoundScript::StepRight() { player_->StepRight(State()); }
+void MinerSoundScript::ClimbLeft() { player_->ClimbLeft(State()); }
+void MinerSoundScript::ClimbRight() { player_->ClimbRight(State()); }
+void MinerSoundScript::Jump() { player_->Jump(State()); }
+void MinerSoundScript::Win() { player_->Win(State()); }
+void MinerSoundScript::GiveUp() { player_->GiveUp(); }
+void MinerSoundScript::Push() { player_->Push(); }
+void MinerSoundScript::Hurt() { player_->Hurt(); }
+void MinerSoundScript::Drown() { player_->Drown(); }
+void MinerSoundScript::BounceSound(MaterialType material, float strength) { player_->BounceSound(material, strength); }
+void MinerSoundScript::SlideSound(MaterialType material, float strength) { player_->SlideSound(material, strength); }
+void MinerSoundScript::SlideStop() { player_->SlideStop(); }
+void MinerSoundScript::StopSlide() { player_->StopSlide(); }
+void MinerSoundScript::Pick() { player_->Pick(); }
+void MinerSoundScript::Drill() { player_->Drill(); }
+void MinerSoundScript::PlayFireSound() { player_->PlayFireSound(); }

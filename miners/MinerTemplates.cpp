@@ -40,11 +40,14 @@ void MinerTemplates::Build(engine::GameObject& root, bool monster) {
     rb->setMass(1.0f);
     rb->setSleepingAllowed(false);
 
-    // The foot grips the floor; body and head slide along walls.
+    // The foot grips the floor; body and head slide along walls. The body is
+    // wider than the foot, so a box or wall ahead meets the body: a foot
+    // touching a side would read it as a vertical floor and climb it.
     auto* foot = ColliderChild<engine::CircleCollider2D>(root, "FootCollider", "foot", {0.0f, 0.5f, 0.0f}, 1.0f);
     foot->setRadius(0.5f);
     auto* body = ColliderChild<engine::BoxCollider2D>(root, "BodyCollider", "body", {0.0f, 1.35f, 0.0f}, 0.0f);
-    body->setSize({0.9f, 1.3f});
+    body->setSize({1.1f, 1.55f});
+    body->setOffset({0.0f, -0.125f});
     auto* head = ColliderChild<engine::CircleCollider2D>(root, "HeadCollider", "Untagged", {0.0f, 2.4f, 0.0f}, 0.0f);
     head->setRadius(0.45f);
 

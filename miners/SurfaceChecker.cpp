@@ -46,8 +46,8 @@ void SurfaceChecker::CheckFloorNormal(MinerScript& miner, const engine::Collisio
         if (miner.floorMask.Contains(contact.layer())) {
             if (miner.minerSoundScript) {
                 miner.minerSoundScript->SetMaterial(contact.tag());
-                miner.soundFrameController->SlideSoundFrame().materialType = miner.minerSoundScript->materialType;
-                miner.soundFrameController->BounceSoundFrame().materialType = miner.minerSoundScript->materialType;
+                miner.soundFrameController->SlideSoundFrame().materialType = miner.minerSoundScript->materialType();
+                miner.soundFrameController->BounceSoundFrame().materialType = miner.minerSoundScript->materialType();
             }
             miner.floorAngle = -GJMath::GetAngle(normal.x, normal.y, true);
             if (miner.state == MinerState::jumping) {

@@ -4,13 +4,13 @@
 #include "core/PhysicsConstant.h"
 #include "core/Tags.h"
 #include "core/build/LevelLayers.h"
-#include "core/build/LevelMiner.h"
 #include "editor/LevelEditor.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "miners/MinerScript.h"
 #include "objects/ExitFrame.h"
 
 void ExitScript::Awake() {
@@ -83,7 +83,7 @@ void ExitScript::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.tag() != Tags::Body) return;
     engine::Rigidbody2D* body = other.attachedRigidbody();
     engine::GameObject& owner = body ? body->gameObject() : other.gameObject();
-    if (auto* miner = owner.GetComponentInParent<LevelMiner>()) miner->CheckIfMinerWillExit();
+    if (auto* miner = owner.GetComponentInParent<MinerScript>()) miner->CheckIfMinerWillExit();
 }
 
 void ExitScript::EditModeBegan() {

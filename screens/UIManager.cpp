@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "core/Logger.h"
 #include "screens/GameView.h"
+#include "screens/LevelCompleteView.h"
+#include "store/PlayerData.h"
 
 void UIManager::StateDidChange(GameState newState, bool forceState) {
     if (newState == state && !forceState) return;
@@ -21,6 +23,11 @@ void UIManager::LevelCompleted(int level_id, bool firstTime) {
     Logger::Log("LevelCompleted " + std::to_string(level_id) + (firstTime ? " first time" : ""));
     lastCompletedLevel = level_id;
     lastCompletedFirstTime = firstTime;
+    // Credits the level's coins and stores the next level, so a restart of
+    // the game opens that one even when "Next" was never tapped.
+    if (GameManager* game = GameManager::instance; game && game->playerData && game->level && game->level->id == level_id)
+        game->playerData->LevelCompleted(*game->level);
+    if (LevelCompleteView::instance) LevelCompleteView::instance->Setup(level_id, firstTime);
     StateDidChange(GameState::levelCompletedView);
 }
 

@@ -1,28 +1,54 @@
 # Tests of the sandpath executable itself.
 
 # The real window under Xvfb with Mesa's software GL: save a frame and check
-# it is the requested size and not blank. Skipped (77) without xvfb-run.
+# it is the requested size and not blank; by then the first level shows.
+# Skipped (77) without xvfb-run.
 set(render_shot ${CMAKE_CURRENT_BINARY_DIR}/render_screenshot.png)
 add_test(NAME render_screenshot_xvfb
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
 rm -f \"$2\"
-xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --frames 5 --size 540x960 --screenshot \"$2\" || exit 1
+xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --frames 30 --size 540x960 --screenshot \"$2\" || exit 1
 \"$1\" --check-screenshot \"$2\" --size 540x960"
     sh $<TARGET_FILE:sandpath> ${render_shot})
 set_tests_properties(render_screenshot_xvfb PROPERTIES
   SKIP_RETURN_CODE 77
   TIMEOUT 120
   # Mesa and SDL keep allocations until exit.
+  ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-shot")
+
+# A scripted finger stroke in the window: the level shows the cut ramp from
+# the miner's ledge down to the exit (the PNG stays for a look).
+set(dig_shot ${CMAKE_CURRENT_BINARY_DIR}/render_dig_screenshot.png)
+add_test(NAME render_dig_screenshot_xvfb
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
+rm -rf \"$2\" \"$3\"
+xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --data-dir \"$3\" --frames 60 --size 540x960 --dig '3,60 20,40 37,14' --screenshot \"$2\" || exit 1
+\"$1\" --check-screenshot \"$2\" --size 540x960 && test -f \"$3/PlayerDB.db\""
+    sh $<TARGET_FILE:sandpath> ${dig_shot} ${CMAKE_CURRENT_BINARY_DIR}/dig-shot-data)
+set_tests_properties(render_dig_screenshot_xvfb PROPERTIES
+  SKIP_RETURN_CODE 77
+  TIMEOUT 120
   ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
 
 add_test(NAME render_app_help
   COMMAND sh -c "\"$1\" --help | grep -q -- '--screenshot FILE'" sh $<TARGET_FILE:sandpath>)
 
 add_test(NAME render_app_headless_frames COMMAND sandpath --headless --frames 3)
+# The game's files go to $XDG_DATA_HOME/sandpath when no --data-dir is given.
+set_tests_properties(render_app_headless_frames PROPERTIES
+  ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-frames")
+add_test(NAME render_app_data_folder_from_xdg
+  COMMAND sh -c "rm -rf \"$2\" && XDG_DATA_HOME=\"$2\" \"$1\" --headless --frames 30 && test -f \"$2/sandpath/LocalDB001.db\""
+    sh $<TARGET_FILE:sandpath> ${CMAKE_CURRENT_BINARY_DIR}/xdg-check)
+add_test(NAME render_app_no_data_folder
+  COMMAND sh -c "out=$(env -u HOME -u XDG_DATA_HOME \"$1\" --headless --frames 1 2>&1); rc=$?; echo \"$out\"; test $rc -eq 1 && echo \"$out\" | grep -q -- '--data-dir'"
+    sh $<TARGET_FILE:sandpath>)
 
 # Usage errors exit with 2 and say what was wrong.
 foreach(case "bogus;--bogus" "frames;--frames;-1" "size;--size;540by960" "missing_value;--screenshot"
-    "screenshot_of_no_frame;--frames;0;--screenshot;x.png")
+    "screenshot_of_no_frame;--frames;0;--screenshot;x.png"
+    "record_without_level;--headless;--record;r.txt"
+    "solution_with_dig;--headless;--level;l.json;--solution;s.txt;--dig;1,1")
   list(POP_FRONT case name)
   add_test(NAME render_app_usage_${name}
     COMMAND sh -c "out=$(\"$@\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && echo \"$out\" | grep -q 'see --help'"
@@ -37,3 +63,21 @@ foreach(dir core miners objects store screens meta editor monetisation)
   endif()
 endforeach()
 sandpath_tests(app DEPS ${runtime_app_libs})
+
+# A solution file that is not there: one line, exit 2.
+add_test(NAME runtime_app_solution_missing
+  COMMAND sh -c "out=$(\"$1\" --headless --level \"$2\" --solution \"$3\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && test $(echo \"$out\" | wc -l) -eq 1 && echo \"$out\" | grep -q 'cannot be read'"
+    sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${CMAKE_CURRENT_BINARY_DIR}/no-such-solution.txt)
+# The strokes of a won run, recorded to a file, win again when played back.
+add_test(NAME runtime_app_record_and_replay
+  COMMAND sh -c "rm -f \"$3\" && \"$1\" --headless --level \"$2\" --dig '8,43 32,43' --dig '8,47 32,47' --record \"$3\" && \"$1\" --headless --level \"$2\" --solution \"$3\" --json | grep -q '\"result\":\"won\"'"
+    sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${CMAKE_CURRENT_BINARY_DIR}/recorded-1051.txt)
+
+# A faulty solution file stops the content build with a message naming it.
+foreach(case "unreadable;1051.txt;nope" "no_level;9999.txt;{\"sectionList\":[{}]}")
+  list(POP_FRONT case name file text)
+  add_test(NAME content_builder_solution_${name}
+    COMMAND sh -c "rm -rf \"$2\" && cp -r \"$1\" \"$2\" && printf '%s' \"$4\" > \"$2/solutions/$3\" && out=$(\"$5\" \"$2\" \"$2/out\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 1 && echo \"$out\" | grep -q \"solutions/$3\""
+      sh ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/solution-content-${name} ${file} ${text}
+      $<TARGET_FILE:sandpath_content_builder>)
+endforeach()

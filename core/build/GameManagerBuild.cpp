@@ -1,6 +1,5 @@
 #include <chrono>
 #include <cmath>
-#include <set>
 
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
@@ -22,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "meta/DollHouseView.h"
+#include "miners/MinerScript.h"
 #include "meta/RoomScript.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAdsManager.h"
@@ -208,11 +208,8 @@ void GameManager::BuildMiners() {
                                                         minersParent);
         if (!miner) continue;
         levelObjects.Add(miner);
-        auto* behaviour = miner->GetComponent<LevelMiner>();
-        if (behaviour) {
+        if (auto* behaviour = miner->GetComponent<MinerScript>()) {
             minerList.emplace_back(behaviour);
-            if (engine::GameObject* turn = miner->Find("Turn"))
-                turn->transform().setLocalEulerAngles({0.0f, item.startDir * 90.0f, 0.0f});
             behaviour->Setup(item, static_cast<int>(k));
         }
         if (!monster) {
@@ -242,16 +239,6 @@ void GameManager::CleanupLevel() {
         if (auto* cell = object->GetComponent<TerrainCell>()) cell->CleanUp();
         if (auto* arc = object->GetComponent<ArcWallScript>()) arc->CleanUp();
     }
-    // Objects listed under another listed object (a stone's coins) go with
-    // it; destroying them on their own as well would touch freed memory.
-    const std::vector<engine::GameObject*> listed = levelObjects.Objects();
-    const std::set<const engine::GameObject*> all(listed.begin(), listed.end());
-    for (engine::GameObject* object : listed)
-        for (const engine::GameObject* up = object->parent(); up; up = up->parent())
-            if (all.count(up)) {
-                levelObjects.Remove(object);
-                break;
-            }
     // At once, so a rebuild in this frame never meets the old level.
     levelObjects.DestroyAll();
     terrain_->ResetGrid(0);

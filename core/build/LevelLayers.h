@@ -6,10 +6,11 @@ class CollisionLayers;
 class Scene;
 }
 
-// The physics layers of the level's objects, by name (the miners' layer table).
+// The physics layers of the level's objects, by name; the table itself is
+// PhysicsLayer's.
 class LevelLayers {
 public:
-    // Names every layer and sets who touches whom.
+    // Names every layer and sets the whole collision matrix.
     static void Register(engine::CollisionLayers& layers);
     // -1 for an unknown name.
     static int Get(std::string_view name);

@@ -40,7 +40,7 @@ struct LookDef {
 enum class Behaviour {
     None, Obstacle, WoodBox, StoneBall, Board, TrapDoor, SeeSaw, Cross, GameOver, Bomb, HeavyButton,
     BreakableRock, BreakableStone, MetalBox, LavaBall, Ladder, Coin, Tool, LavaBox, WaterBox, Furniture,
-    Exit, Miner, SandCell, RockCell, SoilCell,
+    Exit, SandCell, RockCell, SoilCell,
 };
 
 // Extra components beside the behaviour.

@@ -131,17 +131,15 @@ ObjectTemplate Exit() {
     return t;
 }
 
-// Until the miners' own templates land: a body with foot and body colliders.
-ObjectTemplate Walker(std::string name, std::string layer, glm::vec4 color) {
-    ObjectTemplate t;
-    t.name = std::move(name);
-    t.tag = "miner";
-    t.layer = std::move(layer);
-    t.behaviour = B::Miner;
-    t.body = {BodyKind::Dynamic, 1.0f, 1.0f, true};
+// A ladder: a trigger along its rungs and its two end markers, which the
+// build moves to the record's height.
+ObjectTemplate Ladder() {
+    ObjectTemplate t = Prop("Ladder", B::Ladder, "ladder", {}, Box({3.0f, 4.0f}, {0.0f, 2.0f}, true), {});
+    t.layer = "ladder";
     t.parts = {
-        PartDef{"Body", "body", "", -1, {0, 1.6f, 0}, {1, 1, 1}, {}, {Box({1.2f, 2.4f})}, Quad(color), R::None, false},
-        PartDef{"Foot", "foot", "", -1, {0, 0.3f, 0}, {1, 1, 1}, {}, {Circle(0.4f)}, {}, R::None, false},
+        PartDef{"bottom", "", "", -1, {0, 1.5f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
+        PartDef{"top", "", "", -1, {0, 4.0f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
+        PartDef{"Rails", "", "", -1, {0, 2.0f, 0}, {2, 4, 1}, {}, {}, Quad(kWood), R::None, false},
     };
     return t;
 }
@@ -189,8 +187,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.back().companion = Companion::IceBox;
     all.push_back(Prop("Sledgehammer", B::Obstacle, "metal", Dynamic(2.0f), Box({1.0f, 7.4f}), Quad(kMetal)));
     all.push_back(Prop("WaterHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), Quad(kWater)));
-    all.push_back(Prop("Ladder", B::Ladder, "ladder", {}, Box({2.0f, 1.0f}, {0, 0}, true), Quad(kWood)));
-    all.back().layer = "ladder";
+    all.push_back(Ladder());
     all.push_back(Pool("LavaBox", B::LavaBox, "lava", kLava));
     all.push_back(Pool("WaterBox", B::WaterBox, "water", kWater));
     all.push_back(Pickup("GoldNugget", B::Coin, "gold", 0.5f, kGold));
@@ -200,8 +197,6 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Pickup("Jackhammer", B::Tool, "tool", 0.8f, kMetal, 2));
 
     all.push_back(Exit());
-    all.push_back(Walker("Miner", "miner", kGold));
-    all.push_back(Walker("Monster", "monster", kRed));
     all.push_back(Cell("SandPoly", B::SandCell, "soil", "soil"));
     all.push_back(Cell("RockPoly", B::RockCell, "rock", "rock"));
     all.push_back(Cell("SoilCube", B::SoilCell, "Untagged", "soilCube"));
@@ -216,9 +211,6 @@ std::vector<ObjectTemplate> MakeAll() {
     ObjectTemplate drop = Prop("WaterDrop", B::None, "water", Dynamic(0.05f), Circle(0.2f), Disc(kWater));
     drop.layer = "splitter";
     all.push_back(drop);
-    ObjectTemplate scout = Prop("Scout", B::None, "Untagged", Dynamic(0.1f), Circle(0.4f, true), {});
-    scout.layer = "air";
-    all.push_back(scout);
     ObjectTemplate handle = Effect("EditorHandle", "drag");
     handle.parts.clear();
     handle.look = Disc({1, 1, 1, 0.4f});

@@ -10,6 +10,7 @@
 #include "core/GameGlobals.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
@@ -272,6 +273,29 @@ void GoldNugget(Ctx& c) {
     OwnCoin(c, static_cast<int>(std::ceil(r * r)));
 }
 
+// A ladder stands on its record's position. Its trigger covers the whole
+// length so a miner anywhere along it finds it; a miner stepping off the
+// last rung is put at the bottom marker, a little above the floor.
+void Ladder(Ctx& c) {
+    constexpr float kFootAboveFloor = 1.5f;
+    const float h = std::max(c.obstacle.height(), 4.0f);
+    const glm::vec2 p = Pos(c);
+    c.object.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+    Depth(c, 6);
+    if (auto* box = c.object.GetComponent<engine::BoxCollider2D>()) {
+        box->setSize({3.0f, h});
+        box->setOffset({0.0f, 0.5f * h});
+    }
+    if (engine::GameObject* bottom = c.object.Find("bottom")) bottom->transform().localPosition = {0, kFootAboveFloor, 0};
+    if (engine::GameObject* top = c.object.Find("top")) top->transform().localPosition = {0, h, 0};
+    if (engine::GameObject* rails = c.object.Find("Rails")) {
+        rails->transform().localPosition = {0, 0.5f * h, 0};
+        rails->transform().localScale = {2, h, 1};
+    }
+    BoxHole(c, p + glm::vec2(0.0f, 0.5f * h), {5.0f, h + 3.0f}, 0.0f);
+    Line(c, p + glm::vec2(0.0f, h), p + glm::vec2(0.0f, h + 3.0f), 2.5f);
+}
+
 void Tool(Ctx& c) {
     Depth(c, 4);
     Hole(c, Pos(c), 2);
@@ -283,7 +307,7 @@ using Step = void (*)(Ctx&);
 constexpr std::array<Step, kObstacleTypeCount> kSteps = {
     Wall,     None,      StoneBall, None,      Trapdoor, GameOver,   CutHole,       Bomb,       Diamond,
     None,     None,      None,      None,      BreakableRock, Bumper, Cross,        MetalBox,   ArcWall,
-    Stone,    GoldCoin,  Cog,       Stone,     LavaBall, IceBox,     None,          CutHole,    None,
+    Stone,    GoldCoin,  Cog,       Stone,     LavaBall, IceBox,     None,          CutHole,    Ladder,
     None,     None,      GoldNugget, Diamond,  None,     Tool,       Tool,
 };
 

@@ -1,16 +1,19 @@
 #include "core/build/PrefabManager.h"
 
+#include "core/GameGlobals.h"
 #include "core/build/LevelLayers.h"
 #include "core/build/ObjectTemplateTable.h"
 #include "core/build/TemplateFactory.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/physics/Physics2D.h"
+#include "miners/MinerTemplates.h"
 
 void PrefabManager::Awake() {
     instance = this;
     if (levelAssets.obstaclesPrefabsList.empty()) levelAssets.obstaclesPrefabsList = ObjectTemplateTable::All();
     LevelLayers::Register(scene().physics().layers());
+    scene().physics().setGravity({0.0f, -GameGlobals::gravity});
     RegisterTemplates();
 }
 
@@ -25,6 +28,8 @@ void PrefabManager::RegisterTemplates() {
         // By copy: the engine's registry may outlive this manager.
         registry.Register(tmpl.name, [tmpl](engine::GameObject& object) { TemplateFactory::Build(tmpl, object); });
     }
+    // Miners, monsters and their path scouts are built by the miners' own code.
+    MinerTemplates::Register(registry);
 }
 
 const ObjectTemplate* PrefabManager::getPrefab(std::string_view name) {

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/build/LevelLayers.h"
-#include "core/build/LevelMiner.h"
 #include "core/build/TemplateMeshes.h"
 #include "core/terrain/RockPoly.h"
 #include "core/terrain/SandPoly.h"
@@ -115,7 +114,6 @@ engine::Component* AddBehaviour(engine::GameObject& object, Behaviour behaviour)
     case Behaviour::WaterBox: return object.AddComponent<WaterBoxScript>();
     case Behaviour::Furniture: return object.AddComponent<FurnitureObstacleScript>();
     case Behaviour::Exit: return object.AddComponent<ExitScript>();
-    case Behaviour::Miner: return object.AddComponent<LevelMiner>();
     case Behaviour::SandCell: return object.AddComponent<SandPoly>(&CellLook());
     case Behaviour::RockCell: return object.AddComponent<RockPoly>(&CellLook());
     case Behaviour::SoilCell: return object.AddComponent<SoilCube>();

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/build/ILevelBuildStore.h"
 #include "core/runtime/ILevelFlowStore.h"
+#include "core/solution/SolutionDriver.h"
 #include "editor/LevelEditor.h"
 #include "engine/Time.h"
 #include "monetisation/CloudService.h"
@@ -137,8 +138,7 @@ void GameManager::RewardedVideoToSkipCompleted(bool success) {
         Analytics("level_finished_skip", id);
         SkipToNextLevel();
     } else if (freeSolutionsRV) {
-        // The free hint arrives with the solution playback.
-        Logger::Log("free hint by rewarded video");
+        solutions().hint.HintButtonTapped(true);
     } else {
         Analytics("level_finished_skip", id);
         skipLevelInNextFrame = true;

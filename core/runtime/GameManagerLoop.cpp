@@ -3,12 +3,15 @@
 #include "core/GameManager.h"
 #include "core/Logger.h"
 #include "core/runtime/RuntimeContentIds.h"
+#include "core/solution/SolutionDriver.h"
 #include "core/terrain/TouchHandler.h"
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "meta/DollHouseView.h"
 #include "meta/TaskTracker.h"
+#include "miners/MinerScript.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "objects/ExitScript.h"
 #include "objects/ObstacleScript.h"
@@ -54,6 +57,7 @@ void GameManager::Update() {
 }
 
 void GameManager::RouteTouches() {
+    if (!mapping_.valid()) mapping_.SetCamera(engine::Camera::FindMain(scene()));
     const bool solutionPlaysItself = AutoSimulateTouch() && (isPlayingSolution || isShowingSolution);
     for (const engine::Touch& touch : scene().engine().input().touches()) {
         if (!solutionPlaysItself) {
@@ -71,7 +75,14 @@ void GameManager::FixedUpdate() {
     if (skipLevelInNextFrame) {
         skipLevelInNextFrame = false;
         SkipLevelNow();
+        return;
     }
+    solutions().Step();
+}
+
+void GameManager::MinersPlanPaths() {
+    for (const auto& miner : minerList)
+        if (miner && miner->IsAlive()) miner->ExecutePathFinder(miner->Position() + miner->Up() * 1.5f, false);
 }
 
 void GameManager::PausePhysics() {
@@ -130,9 +141,9 @@ ObstacleScript* GameManager::FindObstacleInstance(const Obstacle& obstacle) cons
     return InstanceAt<ObstacleScript>(levelData->obstacles, obstacle, obstaclesParent);
 }
 
-LevelMiner* GameManager::FindMinerInstance(const MinerItem& minerItem) const {
+MinerScript* GameManager::FindMinerInstance(const MinerItem& minerItem) const {
     if (!levelData) return nullptr;
-    return InstanceAt<LevelMiner>(levelData->minerItems, minerItem, minersParent);
+    return InstanceAt<MinerScript>(levelData->minerItems, minerItem, minersParent);
 }
 
 ServerTimer::TimePoint GameManager::GetServerTime() const {

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/runtime/ILevelFlowStore.h"
 #include "core/runtime/RuntimeContentIds.h"
+#include "core/solution/SolutionDriver.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
@@ -67,8 +68,11 @@ void GameManager::MinerDidExit(engine::Component& miner) {
     if (minersLeft > 0) return;
     Logger::Log("level completed");
     EndFastForward();
-    // A recording ends with the last exit; the solution's own driver stores it.
-    if (isRecordingSolution) return;
+    // A recording ends with the last exit and is stored instead of the solve.
+    if (isRecordingSolution) {
+        solutions().recorder.EndRecordSolution(true);
+        return;
+    }
 
     const int id = CurrentLevelId();
     timeSpentInLevel += static_cast<float>(engine::Time::time() - lastActiveTime);

@@ -8,11 +8,10 @@
 #include "core/GameManager.h"
 #include "core/build/ILevelBuildStore.h"
 #include "core/build/PrefabManager.h"
+#include "core/runtime/HeadlessRecording.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "miners/MinerHost.h"
 #include "miners/MinerScript.h"
-#include "miners/MinerTemplates.h"
 #include "screens/GameOverTipScript.h"
 #include "screens/UIManager.h"
 
@@ -33,36 +32,21 @@ private:
     std::optional<Level> row_;
 };
 
-// Counts deaths on the way to the runtime.
-class CountingHost : public MinerHost {
-public:
-    explicit CountingHost(MinerHost* next) : next_(next) {}
-    int deaths = 0;
-    void MinerDidDie(MinerScript& miner) override {
-        ++deaths;
-        if (next_) next_->MinerDidDie(miner);
-    }
-    void MinerDidExit(MinerScript& miner) override {
-        if (next_) next_->MinerDidExit(miner);
-    }
-
-private:
-    MinerHost* next_;
-};
-
-// The build sets up its own miner stand-ins; walking miners are set up here
-// until the build makes them itself.
-void SetupWalkingMiners(GameManager& game) {
-    const auto& items = game.levelData->minerItems;
-    const auto& children = game.minersParent->children();
-    for (std::size_t k = 0; k < children.size() && k < items.size(); ++k)
-        if (auto* miner = children[k]->GetComponent<MinerScript>()) miner->Setup(items[k], static_cast<int>(k));
+// As a finger would: a capsule from point to point, and the miners look
+// for their way again once sand went.
+void Dig(GameManager& game, const DigStroke& stroke) {
+    bool removed = false;
+    if (stroke.size() == 1) removed = game.cutter().CutRoundHoleAt(stroke[0], GameGlobals::cutRadius, false);
+    for (std::size_t i = 1; i < stroke.size(); ++i)
+        removed = game.cutter().CutRoundedLine(stroke[i - 1], stroke[i], GameGlobals::cutRadius, false) || removed;
+    if (removed) game.MinersPlanPaths();
 }
 
-void Dig(GameManager& game, const DigStroke& stroke) {
-    if (stroke.size() == 1) game.cutter().CutRoundHoleAt(stroke[0], GameGlobals::cutRadius, false);
-    for (std::size_t i = 1; i < stroke.size(); ++i)
-        game.cutter().CutRoundedLine(stroke[i - 1], stroke[i], GameGlobals::cutRadius, false);
+int DeadMiners(const GameManager& game) {
+    int dead = 0;
+    for (const auto& miner : game.minerList)
+        if (miner && !miner->isMonster && !miner->IsAlive()) ++dead;
+    return dead;
 }
 
 } // namespace
@@ -91,11 +75,10 @@ bool HeadlessLevelRun::ParseStroke(const std::string& text, DigStroke& stroke) {
 }
 
 LevelRunResult HeadlessLevelRun::Run(const LevelFileReader::Content& level, const std::vector<DigStroke>& digs,
-                                     double seconds) {
+                                     double seconds, HeadlessRecording* recording) {
     engine::Engine engine;
     engine::GameObject* root = engine.scene().CreateObject("Game");
     root->AddComponent<PrefabManager>();
-    MinerTemplates::Register(engine.prefabs());
     GameManager* game = root->AddComponent<GameManager>();
     SingleLevelStore store(level.row);
     game->store = &store;
@@ -106,27 +89,29 @@ LevelRunResult HeadlessLevelRun::Run(const LevelFileReader::Content& level, cons
     UIManager::StateDidChange(GameState::gameView);
     // The build spans frames; zero-length ones run no physics step.
     for (int i = 0; i < 4; ++i) engine.Frame(0.0f);
-    SetupWalkingMiners(*game);
-    for (const DigStroke& stroke : digs) Dig(*game, stroke);
+    if (recording) recording->Begin(*game);
+    for (const DigStroke& stroke : digs) {
+        if (recording) recording->StrokeBegan(stroke);
+        Dig(*game, stroke);
+        if (recording) recording->StrokeEnded();
+    }
 
-    CountingHost host(MinerHost::current);
-    MinerHost::current = &host;
     LevelRunResult out;
     out.miners = game->totalMiners;
     const float step = engine::Time::fixedDeltaTime();
     const auto maxSteps = static_cast<long long>(std::llround(seconds / step));
     for (long long s = 0; s < maxSteps; ++s) {
         engine.Frame(step);
-        if (UIManager::state == GameState::levelCompletedView) out.result = "won";
+        // A recording ends with the last exit instead of the completed level.
+        if (UIManager::state == GameState::levelCompletedView || (recording && recording->Recorded())) out.result = "won";
         else if (UIManager::state == GameState::gameOverView || GameOverTipScript::instance().active) out.result = "lost";
         if (out.result != "running") break;
     }
     out.exited = game->totalMiners - game->minersLeft;
-    out.dead = host.deaths;
+    out.dead = DeadMiners(*game);
     out.coins = game->coinsPickedUp;
     out.steps = engine::Time::fixedStepCount();
     out.game_seconds = static_cast<double>(out.steps) * step;
-    MinerHost::current = nullptr;
     UIManager::state = GameState::loading;
     return out;
 }

@@ -9,6 +9,8 @@
 // One finger stroke in world units, applied as a cut along its points.
 using DigStroke = std::vector<glm::vec2>;
 
+class HeadlessRecording;
+
 struct LevelRunResult {
     std::string result = "running"; // "won", "lost" or "running"
     int miners = 0;
@@ -27,8 +29,10 @@ class HeadlessLevelRun {
 public:
     static constexpr double defaultSeconds = 120.0;
 
+    // With `recording` the strokes are recorded (a finished recording is
+    // the win) or a solution plays back.
     static LevelRunResult Run(const LevelFileReader::Content& level, const std::vector<DigStroke>& digs,
-                              double seconds = defaultSeconds);
+                              double seconds = defaultSeconds, HeadlessRecording* recording = nullptr);
     // "x1,y1 x2,y2 ..."; false for anything else.
     static bool ParseStroke(const std::string& text, DigStroke& stroke);
 };

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameGlobals.h"
+#include "core/SoilRows.h"
 #include "core/LevelDataValidator.h"
 
 namespace {
@@ -13,23 +13,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 bool RowsToSoil(Json& definition, std::string& error) {
-    const Json& rows = definition["soilRows"];
-    if (!rows.is_array() || rows.size() != static_cast<std::size_t>(GameGlobals::soilRows)) {
-        error = "\"soilRows\" must be " + std::to_string(GameGlobals::soilRows) + " texts";
-        return false;
-    }
-    const std::size_t columns = GameGlobals::soilColumns;
-    std::vector<int> cells(rows.size() * columns, 0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string line = rows[i].is_string() ? rows[i].get<std::string>() : std::string{};
-        if (line.size() != columns || line.find_first_not_of("012") != std::string::npos) {
-            error = "soil row " + std::to_string(i + 1) + " must be " + std::to_string(columns) + " cells of 0, 1 or 2";
-            return false;
-        }
-        const std::size_t row = rows.size() - 1 - i; // the first line is the top row
-        for (std::size_t x = 0; x < columns; ++x) cells[x + row * columns] = line[x] - '0';
-    }
-    definition["soilItems"] = cells;
+    const auto cells = SoilRows::ToCells(definition["soilRows"], error);
+    if (!cells) return false;
+    definition["soilItems"] = *cells;
     definition.erase("soilRows");
     return true;
 }

@@ -27,6 +27,10 @@ std::vector<engine::GameObject*> LevelObjectList::Objects() const {
 }
 
 void LevelObjectList::DestroyAll() {
-    for (engine::GameObject* o : Objects()) o->scene().DestroyImmediate(o);
+    // Read each entry as it comes: an object listed under another listed
+    // object (a stone's coins) is gone with its parent by then.
+    const std::vector<engine::Ref<engine::GameObject>> listed = std::move(objects_);
     objects_.clear();
+    for (const auto& ref : listed)
+        if (engine::GameObject* o = ref.get()) o->scene().DestroyImmediate(o);
 }

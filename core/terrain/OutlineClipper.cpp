@@ -2,16 +2,18 @@
 
 namespace {
 
-void Collect(const ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
-    for (const ClipperLib::PolyNode* child : node.Childs) {
+// Moves the contours out of the tree: it is thrown away right after.
+void Collect(ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
+    for (ClipperLib::PolyNode* child : node.Childs) {
         if (child->IsHole()) {
             Collect(*child, out); // islands inside a hole are pieces of their own
             continue;
         }
         SandOutline piece;
-        piece.path = child->Contour;
-        for (const ClipperLib::PolyNode* hole : child->Childs) {
-            piece.holes.push_back(hole->Contour);
+        piece.path = std::move(child->Contour);
+        piece.holes.reserve(child->Childs.size());
+        for (ClipperLib::PolyNode* hole : child->Childs) {
+            piece.holes.push_back(std::move(hole->Contour));
             Collect(*hole, out);
         }
         out.push_back(std::move(piece));
@@ -21,12 +23,16 @@ void Collect(const ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
 } // namespace
 
 std::vector<SandOutline> OutlineClipper::Cut(const SandOutline& cell, const IntPath& cutter) {
+    return Cut(cell.path, cell.holes, cutter);
+}
+
+std::vector<SandOutline> OutlineClipper::Cut(const IntPath& path, const IntPaths& holes, const IntPath& cutter) {
     using namespace ClipperLib;
     Paths difference;
     {
         Clipper clipper;
-        clipper.AddPath(cell.path, ptSubject, true);
-        clipper.AddPaths(cell.holes, ptSubject, true);
+        clipper.AddPath(path, ptSubject, true);
+        clipper.AddPaths(holes, ptSubject, true);
         clipper.AddPath(cutter, ptClip, true);
         clipper.Execute(ctDifference, difference, pftEvenOdd, pftEvenOdd);
     }

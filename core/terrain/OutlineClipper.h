@@ -9,4 +9,6 @@
 class OutlineClipper {
 public:
     static std::vector<SandOutline> Cut(const SandOutline& cell, const IntPath& cutter);
+    // The same for an outline kept as separate rings, without copying it.
+    static std::vector<SandOutline> Cut(const IntPath& path, const IntPaths& holes, const IntPath& cutter);
 };

@@ -27,13 +27,25 @@ float FirstSize(const std::vector<glm::vec3>& vertices, float factor) {
 
 float SandMeshBuilder::BuildFace(engine::Mesh& mesh, const SandOutline& outline, float frontDepth, float& size,
                                  float sizeFactor) {
-    Triangulator::Result tri = Triangulator::Triangulate(outline);
+    return BuildFace(mesh, outline.path, outline.holes, frontDepth, size, sizeFactor);
+}
+
+// Every stream is sized once up front: a finger move rebuilds several faces.
+float SandMeshBuilder::BuildFace(engine::Mesh& mesh, const IntPath& path, const IntPaths& holes, float frontDepth,
+                                 float& size, float sizeFactor) {
+    thread_local Triangulator::Result tri; // its buffers outlive the call
+    Triangulator::Triangulate(path, holes, tri);
+    const std::size_t n = tri.vertices.size();
     std::vector<glm::vec3> vertices;
-    for (const glm::vec2& p : TerrainPath::ToWorld(tri.vertices)) vertices.emplace_back(p.x, p.y, frontDepth);
+    vertices.reserve(n);
+    for (const IntPoint& p : tri.vertices)
+        vertices.emplace_back(static_cast<float>(p.X) * TerrainPath::toWorld,
+                              static_cast<float>(p.Y) * TerrainPath::toWorld, frontDepth);
     if (size == 0.0f) size = FirstSize(vertices, sizeFactor);
     std::vector<glm::vec2> uv;
+    uv.reserve(n);
     for (const glm::vec3& v : vertices) uv.emplace_back((v.x + size / 2.0f) / size, (v.y + size / 2.0f) / size);
-    std::vector<glm::vec3> normals(vertices.size(), glm::vec3(0.0f, 0.0f, -1.0f));
+    std::vector<glm::vec3> normals(n, glm::vec3(0.0f, 0.0f, -1.0f));
     mesh.Clear();
     mesh.SetVertices(std::move(vertices));
     mesh.SetNormals(std::move(normals));
@@ -45,9 +57,16 @@ float SandMeshBuilder::BuildFace(engine::Mesh& mesh, const SandOutline& outline,
 
 void SandMeshBuilder::BuildBevel(engine::Mesh& mesh, const std::vector<std::vector<glm::vec2>>& rings,
                                  float frontDepth, float backDepth) {
+    std::size_t edges = 0;
+    for (const std::vector<glm::vec2>& poly : rings)
+        if (poly.size() >= 2) edges += poly.size();
     std::vector<glm::vec3> vertices, normals;
     std::vector<glm::vec2> uv;
     std::vector<std::uint32_t> triangles;
+    vertices.reserve(2 * edges);
+    normals.reserve(2 * edges);
+    uv.reserve(2 * edges);
+    triangles.reserve(6 * edges);
     for (const std::vector<glm::vec2>& poly : rings) {
         const auto n = static_cast<std::uint32_t>(poly.size());
         if (n < 2) continue;

@@ -14,6 +14,9 @@ public:
     // points and the origin). Returns the signed area.
     static float BuildFace(engine::Mesh& mesh, const SandOutline& outline, float frontDepth, float& size,
                            float sizeFactor = 10.0f);
+    // The same for an outline kept as separate rings, without copying it.
+    static float BuildFace(engine::Mesh& mesh, const IntPath& path, const IntPaths& holes, float frontDepth,
+                           float& size, float sizeFactor = 10.0f);
     // The side wall of every ring (outline and holes) from frontDepth back to backDepth.
     static void BuildBevel(engine::Mesh& mesh, const std::vector<std::vector<glm::vec2>>& rings, float frontDepth,
                            float backDepth);

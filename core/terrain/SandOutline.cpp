@@ -1,6 +1,6 @@
 #include "core/terrain/SandOutline.h"
 
-double SandOutline::Area() const {
+double SandOutline::AreaOf(const IntPath& path, const IntPaths& holes) {
     double area = TerrainPath::WorldArea(path);
     for (const IntPath& hole : holes) area += TerrainPath::WorldArea(hole); // holes are negative
     return area;

@@ -10,7 +10,9 @@ public:
     IntPaths holes;
 
     // Square world units: the outer area less the holes.
-    double Area() const;
+    double Area() const { return AreaOf(path, holes); }
+    // The same for an outline kept as separate rings, without copying it.
+    static double AreaOf(const IntPath& path, const IntPaths& holes);
     bool Empty() const { return path.size() < 3; }
     bool Contains(IntPoint p) const;
     bool operator==(const SandOutline& o) const { return path == o.path && holes == o.holes; }

@@ -1,6 +1,9 @@
 #include "core/terrain/TerrainCutter.h"
 
 #include <cmath>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "core/terrain/CutterShapes.h"
 #include "core/terrain/DiggingEffects.h"
@@ -33,21 +36,62 @@ bool TerrainCutter::SledgeHammerHeadHitsSand(const engine::GameObject& gameObj) 
 }
 
 // Only cells whose bounds meet the cutter's are handed to Clipper; the rest
-// cannot change.
+// cannot change. The cells are all found before the first cut, so pieces split
+// off by this cut are not cut again.
 bool TerrainCutter::CutCells(glm::vec2 cutPosition, const IntPath& cutter, bool animated, float radius) {
-    const TerrainPath::Box reach = TerrainPath::Bounds(cutter);
+    std::vector<SandPoly*> cells = std::move(touched_); // a cut made from inside a cut gets its own list
+    FindTouchedCells(TerrainPath::Bounds(cutter), cells);
     bool removed = false;
-    for (SandPoly* poly : terrain_.SandCells())
-        if (TerrainPath::Bounds(poly->path).Overlaps(reach))
-            removed = cutHole(cutPosition, *poly, cutter, animated, radius) || removed;
+    for (SandPoly* poly : cells) removed = cutHole(cutPosition, *poly, cutter, animated, radius) || removed;
+    touched_ = std::move(cells);
     return removed;
+}
+
+// The same cells as Terrain::SandCells, in its order, with the bounds test
+// folded in.
+void TerrainCutter::FindTouchedCells(const TerrainPath::Box& reach, std::vector<SandPoly*>& out) {
+    RefreshSandList();
+    out.clear();
+    for (SandPoly* poly : sandOf_) {
+        if (!poly->alive()) {
+            // Destroyed since the list was made: its object may hold another cell.
+            sandKnown_ = false;
+            FindTouchedCells(reach, out);
+            return;
+        }
+        if (poly->gameObject().activeInHierarchy() && TerrainPath::Bounds(poly->path).Overlaps(reach))
+            out.push_back(poly);
+    }
+}
+
+// The list stays right while the same objects are listed and no sand cell
+// was made or freed: a cell added to an object, or an object freed and
+// another made at its address, changes the generation; a destroyed cell is
+// caught by its alive flag.
+void TerrainCutter::RefreshSandList() {
+    std::vector<engine::GameObject*> objects = terrain_.levelObjects().Objects();
+    if (sandKnown_ && sandGeneration_ == SandPoly::Generation() && objects == listed_) return;
+    // SandPoly is final, so comparing the exact type answers what
+    // GetComponent's dynamic_cast would, without walking the class tree of
+    // every rock's components.
+    static_assert(std::is_final_v<SandPoly>);
+    sandOf_.clear();
+    for (engine::GameObject* o : objects) {
+        for (const std::unique_ptr<engine::Component>& c : o->components()) {
+            if (typeid(*c) != typeid(SandPoly) || !c->alive()) continue;
+            sandOf_.push_back(static_cast<SandPoly*>(c.get()));
+            break;
+        }
+    }
+    listed_ = std::move(objects);
+    sandGeneration_ = SandPoly::Generation();
+    sandKnown_ = true;
 }
 
 bool TerrainCutter::cutHole(glm::vec2 cutPosition, SandPoly& poly, const IntPath& cutterPath, bool animated,
                             float radius) {
-    const SandOutline before = poly.outline();
-    const double areaBefore = before.Area();
-    std::vector<SandOutline> pieces = OutlineClipper::Cut(before, cutterPath);
+    const double areaBefore = SandOutline::AreaOf(poly.path, poly.holes);
+    std::vector<SandOutline> pieces = OutlineClipper::Cut(poly.path, poly.holes, cutterPath);
 
     double removed = areaBefore;
     if (pieces.empty()) {
@@ -55,8 +99,8 @@ bool TerrainCutter::cutHole(glm::vec2 cutPosition, SandPoly& poly, const IntPath
     } else if (pieces.size() == 1 && pieces[0].Area() == areaBefore) {
         return false; // the cutter missed this cell
     } else {
-        poly.UpdateMesh(pieces[0]);
         removed -= pieces[0].Area();
+        poly.UpdateMesh(std::move(pieces[0]));
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             terrain_.MakeSandPiece(pieces[i], poly);
             removed -= pieces[i].Area();

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "core/terrain/TerrainPath.h"
@@ -32,7 +35,19 @@ public:
 
 private:
     bool CutCells(glm::vec2 cutPosition, const IntPath& cutter, bool animated, float radius);
+    // The sand cells whose bounds meet `reach`, in the order Terrain::SandCells lists them.
+    void FindTouchedCells(const TerrainPath::Box& reach, std::vector<SandPoly*>& out);
+    // Brings `sandOf_` up to date with the level's objects.
+    void RefreshSandList();
 
     Terrain& terrain_;
     const DiggingEffects* effects_;
+    // Kept between cuts so that a finger move does not allocate it again.
+    std::vector<SandPoly*> touched_;
+    // Which listed objects hold sand, rebuilt only when the list, or the sand
+    // cells that exist, change: a finger move looks at every object otherwise.
+    std::vector<engine::GameObject*> listed_;
+    std::vector<SandPoly*> sandOf_;
+    std::uint64_t sandGeneration_ = 0;
+    bool sandKnown_ = false;
 };

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/audio/SandSound.h"
 #include "core/camera/ScreenMapping.h"
 #include "core/terrain/DiggingEffects.h"
 #include "core/terrain/ITouchRuntime.h"
 #include "core/terrain/LevelObjectList.h"
-#include "core/terrain/SilentSandSound.h"
 #include "core/terrain/TerrainCutter.h"
 #include "core/terrain/TouchHandler.h"
 #include "engine/Component.h"
@@ -45,7 +45,7 @@ protected:
 private:
     LevelObjectList levelObjects_;
     Terrain* terrain_ = nullptr;
-    SilentSandSound sandSound_;
+    SandSound sandSound_;
     DiggingEffects effects_;
     ScreenMapping mapping_;
     std::unique_ptr<TerrainCutter> cutter_;

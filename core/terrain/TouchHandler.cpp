@@ -8,6 +8,7 @@
 #include "core/camera/ScreenMapping.h"
 #include "core/terrain/GridEditor.h"
 #include "core/terrain/ITouchRuntime.h"
+#include "core/solution/ISolutionTouch.h"
 #include "core/terrain/TerrainCutter.h"
 #include "screens/TutorialManager.h"
 
@@ -16,7 +17,7 @@ using engine::TouchPhase;
 void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
     if (TutorialManager::IsDisplaying()) return;
     const bool editing = gridEditor && gridEditor->editSandMode;
-    if (runtime_.physicsPaused() && !editing) return;
+    if (runtime_.physicsPaused() && !editing && !(solution && solution->TakesTouchesWhilePaused())) return;
 
     const bool began = touch.phase == TouchPhase::Began;
     if (began) fromTouchPos = touch.position;
@@ -32,16 +33,22 @@ void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
         return;
     }
 
-    glm::vec2 pos = mapping_.ScreenToWorld(touch.position);
-    glm::vec2 prevPos = mapping_.ScreenToWorld(touch.position - touch.deltaPosition);
+    glm::vec2 screen = touch.position;
+    if (solution && solution->IsRecording()) screen = LimitPosInsideDiggableArea(screen);
+    glm::vec2 pos = mapping_.ScreenToWorld(screen);
+    glm::vec2 prevPos = mapping_.ScreenToWorld(screen - touch.deltaPosition);
     if (began) {
         touchTime = now;
         runtime_.HideLevelPlate();
         prevPos = pos;
+        if (solution) solution->TouchBegan();
     }
+    const bool playsItself = solution && solution->PlaysItself();
     if (ended) {
         TouchEnded(now);
-    } else if (began || touch.phase == TouchPhase::Moved) {
+        if (solution) solution->TouchEnded();
+    } else if (began || touch.phase == TouchPhase::Moved || playsItself) {
+        if (solution && solution->TouchMoved(pos)) return;
         Dig(prevPos, pos, now);
     } else {
         HoldStill(prevPos, pos, now);

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 
 class GridEditor;
+class ISolutionTouch;
 class ITouchRuntime;
 class ScreenMapping;
 class TerrainCutter;
@@ -27,6 +28,8 @@ public:
     bool handPressed = false;
     // Grid edit mode sends touches to the grid editor instead.
     GridEditor* gridEditor = nullptr;
+    // Recording and following solutions; none outside the level runtime.
+    ISolutionTouch* solution = nullptr;
 
     void HandleTouch(const engine::Touch& touch, double now);
     // The screen point with its world point kept inside the diggable area.

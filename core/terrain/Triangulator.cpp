@@ -85,9 +85,28 @@ void Remove(Node* p) {
     p->prev->next = p->next;
 }
 
+// Node storage kept between triangulations, so that rebuilding a face does
+// not allocate; a deque never moves the nodes the rings point at.
+class NodePool {
+public:
+    void Reset() { used_ = 0; }
+    Node* New(int i, Coord x, Coord y) {
+        if (used_ == nodes_.size()) nodes_.emplace_back();
+        Node* node = &nodes_[used_++];
+        *node = Node{i, x, y};
+        return node;
+    }
+
+private:
+    std::deque<Node> nodes_;
+    std::size_t used_ = 0;
+};
+
 class EarClipper {
 public:
-    explicit EarClipper(std::vector<int>& triangles) : triangles_(triangles) {}
+    EarClipper(NodePool& nodes, std::vector<int>& triangles) : nodes_(nodes), triangles_(triangles) {
+        nodes_.Reset();
+    }
 
     // A ring of the points; counter-clockwise for the outline, clockwise for holes.
     Node* Ring(const IntPath& path, int firstIndex, bool counterClockwise) {
@@ -105,7 +124,7 @@ public:
         return last;
     }
 
-    Node* EliminateHoles(std::vector<Node*> holes, Node* outer) {
+    Node* EliminateHoles(std::vector<Node*>& holes, Node* outer) {
         for (Node*& h : holes) h = Leftmost(h);
         std::sort(holes.begin(), holes.end(), [](const Node* a, const Node* b) { return a->x < b->x; });
         for (Node* hole : holes) outer = EliminateHole(hole, outer);
@@ -160,16 +179,16 @@ public:
 
 private:
     Node* Insert(int i, Coord x, Coord y, Node* last) {
-        Node& p = nodes_.emplace_back(Node{i, x, y});
+        Node* p = nodes_.New(i, x, y);
         if (!last) {
-            p.prev = p.next = &p;
+            p->prev = p->next = p;
         } else {
-            p.next = last->next;
-            p.prev = last;
-            last->next->prev = &p;
-            last->next = &p;
+            p->next = last->next;
+            p->prev = last;
+            last->next->prev = p;
+            last->next = p;
         }
-        return &p;
+        return p;
     }
 
     void Emit(const Node* a, const Node* b, const Node* c) {
@@ -231,8 +250,8 @@ private:
 
     // Links a to b with a double edge; returns the copy of b on the far side.
     Node* SplitPolygon(Node* a, Node* b) {
-        Node* a2 = &nodes_.emplace_back(Node{a->i, a->x, a->y});
-        Node* b2 = &nodes_.emplace_back(Node{b->i, b->x, b->y});
+        Node* a2 = nodes_.New(a->i, a->x, a->y);
+        Node* b2 = nodes_.New(b->i, b->x, b->y);
         Node* an = a->next;
         Node* bp = b->prev;
         a->next = b;
@@ -305,37 +324,51 @@ private:
         return m;
     }
 
-    std::deque<Node> nodes_;
+    NodePool& nodes_;
     std::vector<int>& triangles_;
 };
 
 } // namespace
 
-Triangulator::Result Triangulator::Triangulate(const IntPath& path) {
-    SandOutline outline;
-    outline.path = path;
-    return Triangulate(outline);
-}
+Triangulator::Result Triangulator::Triangulate(const IntPath& path) { return Triangulate(path, {}); }
 
 Triangulator::Result Triangulator::Triangulate(const SandOutline& outline) {
+    return Triangulate(outline.path, outline.holes);
+}
+
+Triangulator::Result Triangulator::Triangulate(const IntPath& path, const IntPaths& holes) {
     Result result;
-    if (outline.path.size() < 3) {
-        result.vertices = outline.path;
-        return result;
+    Triangulate(path, holes, result);
+    return result;
+}
+
+void Triangulator::Triangulate(const IntPath& path, const IntPaths& outlineHoles, Result& result) {
+    result.vertices.clear();
+    result.triangles.clear();
+    result.area = 0.0f;
+    if (path.size() < 3) {
+        result.vertices.assign(path.begin(), path.end());
+        return;
     }
-    result.area = static_cast<float>(outline.Area());
-    result.vertices = outline.path;
-    EarClipper clipper(result.triangles);
-    Node* outer = clipper.Ring(outline.path, 0, true);
+    result.area = static_cast<float>(SandOutline::AreaOf(path, outlineHoles));
+    std::size_t points = path.size();
+    for (const IntPath& hole : outlineHoles)
+        if (hole.size() >= 3) points += hole.size();
+    result.vertices.reserve(points);
+    // A ring of n points gives n - 2 triangles; each bridged hole adds two.
+    result.triangles.reserve(3 * (points + 2 * outlineHoles.size()));
+    result.vertices.assign(path.begin(), path.end());
+    thread_local NodePool pool;
+    EarClipper clipper(pool, result.triangles);
+    Node* outer = clipper.Ring(path, 0, true);
     std::vector<Node*> holes;
-    for (const IntPath& hole : outline.holes) {
+    for (const IntPath& hole : outlineHoles) {
         if (hole.size() < 3) continue;
         int first = static_cast<int>(result.vertices.size());
         result.vertices.insert(result.vertices.end(), hole.begin(), hole.end());
         if (Node* ring = clipper.Ring(hole, first, false); ring && ring->next != ring) holes.push_back(ring);
     }
-    if (!outer || outer->next == outer->prev) return result;
+    if (!outer || outer->next == outer->prev) return;
     if (!holes.empty()) outer = clipper.EliminateHoles(holes, outer);
     clipper.Clip(outer);
-    return result;
 }

@@ -18,4 +18,8 @@ public:
 
     static Result Triangulate(const SandOutline& outline);
     static Result Triangulate(const IntPath& path);
+    // The same for an outline kept as separate rings, without copying it.
+    static Result Triangulate(const IntPath& path, const IntPaths& holes);
+    // Into `into`, reusing the room it already has.
+    static void Triangulate(const IntPath& path, const IntPaths& holes, Result& into);
 };

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/LevelData.h"
+#include "core/GameGlobals.h"
 #include "core/SoilGrid.h"
+#include "core/SoilRows.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -296,3 +298,28 @@ TEST(LevelDataTest, MoreThanThirtyTwoCoinsIsLoadedButLogged) {
 }
 
 } // namespace
+
+TEST(SoilRowsTest, TopRowFirstBecomesBottomRowFirstAndBadGridsAreNamed) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (int i = 0; i < GameGlobals::soilRows; ++i) rows.push_back(std::string(GameGlobals::soilColumns, '1'));
+    rows[0] = "200000000001";
+    std::string error;
+    const auto cells = SoilRows::ToCells(rows, error);
+    ASSERT_TRUE(cells) << error;
+    const std::size_t top = static_cast<std::size_t>((GameGlobals::soilRows - 1) * GameGlobals::soilColumns);
+    EXPECT_EQ((*cells)[top], 2);
+    EXPECT_EQ((*cells)[top + 1], 0);
+    EXPECT_EQ((*cells)[top + GameGlobals::soilColumns - 1], 1);
+    EXPECT_EQ((*cells)[0], 1);
+
+    const std::pair<std::size_t, const char*> bad[] = {{3, "20000000000x"}, {5, "2000"}};
+    for (const auto& [row, text] : bad) {
+        auto broken = rows;
+        broken[row] = text;
+        EXPECT_FALSE(SoilRows::ToCells(broken, error));
+        EXPECT_NE(error.find("soil row " + std::to_string(row + 1)), std::string::npos) << error;
+    }
+    rows.erase(rows.begin());
+    EXPECT_FALSE(SoilRows::ToCells(rows, error));
+    EXPECT_NE(error.find("soilRows"), std::string::npos) << error;
+}

@@ -6,6 +6,7 @@
 #include "core/runtime/ILevelFlowStore.h"
 #include "engine/Component.h"
 #include "engine/Time.h"
+#include "miners/MinerScript.h"
 #include "platform/Preferences.h"
 #include "screens/GameOverTipScript.h"
 #include "screens/GameView.h"

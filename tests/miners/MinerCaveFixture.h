@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameGlobals.h"
 #include "core/Obstacle.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
@@ -34,6 +35,23 @@ public:
     }
 };
 
+// A box as the wooden box script makes it: while pushed it hardly turns, so
+// it slides off an edge instead of tipping back onto the miner.
+class PushedBox : public ObstacleScript {
+public:
+    void StartPush() override {
+        if (!rigidBody) return;
+        restingDrag = rigidBody->angularDrag();
+        rigidBody->setAngularDrag(300.0f);
+    }
+    void StopPush() override {
+        if (rigidBody) rigidBody->setAngularDrag(restingDrag);
+    }
+
+private:
+    float restingDrag = 0.05f;
+};
+
 // A small cave built straight from colliders on the sand layer.
 class CaveWorld {
 public:
@@ -45,6 +63,7 @@ public:
 
     CaveWorld() {
         PhysicsLayer::Install(scene.physics().layers());
+        scene.physics().setGravity({0.0f, -GameGlobals::gravity});
         MinerTemplates::Register(engine.prefabs());
         MinerHost::current = &host;
         platform::Preferences::Global().DeleteKey("minerspeed");
@@ -90,7 +109,7 @@ public:
         auto* rb = o->AddComponent<engine::Rigidbody2D>();
         rb->setMass(mass);
         o->AddComponent<engine::BoxCollider2D>()->setSize({size, size});
-        auto* script = o->AddComponent<ObstacleScript>();
+        auto* script = o->AddComponent<PushedBox>();
         script->rigidBody = rb;
         script->pushable = pushable;
         Obstacle& rec = records.at(static_cast<std::size_t>(usedRecords++));

@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <cmath>
 
 #include "engine/physics/CollisionLayers.h"
 #include "miners/MinerSoundScript.h"
+#include "miners/sound/MinerSoundPlayer.h"
 #include "tests/miners/MinerCaveFixture.h"
 
 using namespace minertest;
@@ -77,10 +79,13 @@ TEST_F(MinerCave, ScheduledCallsDieWithTheMiner) {
 TEST_F(MinerCave, AnimationEventsReachOnlyTheSounds) {
     Floor();
     MinerScript* m = Spawn(0.0f, 0.0f);
+    const MinerSoundPlayer& sounds = m->minerSoundScript->player();
+    ASSERT_FALSE(sounds.clips.pickClips.empty());
+    ASSERT_FALSE(sounds.clips.drillClips.empty());
     m->gameObject().SendMessage("Pick");
+    EXPECT_THAT(sounds.clips.pickClips, ::testing::Contains(sounds.toolsAudioSource.clip));
     m->gameObject().SendMessage("Drill");
-    EXPECT_EQ(m->minerSoundScript->pickCount, 1);
-    EXPECT_EQ(m->minerSoundScript->drillCount, 1);
+    EXPECT_THAT(sounds.clips.drillClips, ::testing::Contains(sounds.toolsAudioSource.clip));
     EXPECT_EQ(m->pickCount, 0);
     EXPECT_EQ(m->drillCount, 0);
 }

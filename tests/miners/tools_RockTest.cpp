@@ -23,7 +23,8 @@ public:
         miner->toolType = tool;
         miner->breakableRock = rock.get();
     }
-    bool RockStands() const { return static_cast<bool>(rock); }
+    // A broken rock leaves play: it bursts into debris and is switched off.
+    bool RockStands() const { return rock && rock->gameObject().activeSelf(); }
 };
 
 struct HitCase {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "meta/TaskTracker.h"
+#include "miners/MinerScript.h"
 #include "objects/BombScript.h"
 #include "objects/CoinScript.h"
 #include "objects/ExitFrame.h"
@@ -193,13 +194,12 @@ TEST_F(Props, ExitTakesInBodiesOnly) {
     Build(data);
     ASSERT_TRUE(game->exitDoor);
     EXPECT_EQ(game->exitDoor->gameObject().name, "Exit");
-    LevelMiner* miner = game->minerList.at(0).get();
-    auto* body = miner->gameObject().Find("Body")->GetComponent<engine::Collider2D>();
-    auto* foot = miner->gameObject().Find("Foot")->GetComponent<engine::Collider2D>();
-    game->exitDoor->OnTriggerEnter2D(*foot);
-    EXPECT_EQ(miner->exitChecks, 0);
-    game->exitDoor->OnTriggerEnter2D(*body);
-    EXPECT_EQ(miner->exitChecks, 1);
+    MinerScript* miner = game->minerList.at(0).get();
+    ASSERT_TRUE(miner);
+    game->exitDoor->OnTriggerEnter2D(*miner->footCollider);
+    EXPECT_NE(miner->state, MinerState::exiting);
+    game->exitDoor->OnTriggerEnter2D(*miner->bodyCollider);
+    EXPECT_EQ(miner->state, MinerState::exiting);
 }
 
 TEST(ExitFrameTest, WallsSurroundTheOpeningAndNeverGoNegative) {

@@ -80,6 +80,7 @@ void ContentBuilder::BuildContentFile(const fs::path& file, const ContentSource&
         ApplySchema(db, content_ / "schema" / "LocalDB001.sql");
         Transaction transaction(db);
         InsertAll(db, levels);
+        InsertAll(db, source.Solutions(levels));
         InsertAll(db, stages);
         InsertAll(db, source.Products());
         InsertAll(db, source.Texts());

@@ -1,9 +1,13 @@
 #include "tools/content_builder/ContentSource.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+
+#include "core/solution/SolutionCodec.h"
 
 #include "tools/content_builder/ContentError.h"
 #include "tools/content_builder/LevelFile.h"
@@ -41,11 +45,13 @@ nlohmann::ordered_json ContentSource::Read(const fs::path& file) const {
     }
 }
 
-std::vector<fs::path> ContentSource::JsonFilesIn(const fs::path& folder) const {
+std::vector<fs::path> ContentSource::JsonFilesIn(const fs::path& folder) const { return FilesIn(folder, ".json"); }
+
+std::vector<fs::path> ContentSource::FilesIn(const fs::path& folder, const char* extension) const {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -55,6 +61,31 @@ std::vector<Level> ContentSource::Levels() const {
     for (const fs::path& file : JsonFilesIn(folder_ / "levels")) levels.push_back(LevelFile::Read(file, Read(file)));
     if (levels.empty()) throw ContentError((folder_ / "levels").string() + ": no level files");
     return levels;
+}
+
+std::vector<LevelSolution> ContentSource::Solutions(const std::vector<Level>& levels) const {
+    std::map<int, std::string> lastChange;
+    for (const Level& level : levels) lastChange[level.id] = level.last_change;
+    std::vector<LevelSolution> rows;
+    for (const fs::path& file : FilesIn(folder_ / "solutions", ".txt")) {
+        const std::string stem = file.stem().string();
+        int id = 0;
+        const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), id);
+        if (ec != std::errc() || end != stem.data() + stem.size() || !lastChange.count(id))
+            throw ContentError(file.string() + ": not named after a level id in levels/");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw ContentError(file.string() + ": cannot be read");
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto solution = SolutionCodec::DecodeSolutionFromJsonString(text.str());
+        if (!solution || solution->sectionList.empty())
+            throw ContentError(file.string() + ": does not read as a solution (see the error above)");
+        // Plain JSON is accepted too; the table keeps the compressed form.
+        const std::string stored = SolutionCodec::EncodeCompressed(*solution);
+        if (stored.empty()) throw ContentError(file.string() + ": the solution is too large to store");
+        rows.push_back({id, stored, lastChange[id], 1});
+    }
+    return rows;
 }
 
 std::vector<Stage> ContentSource::Stages() const {

@@ -4,6 +4,7 @@
 
 #include "core/GameGlobals.h"
 #include "core/LevelData.h"
+#include "core/SoilRows.h"
 #include "tools/content_builder/ContentError.h"
 
 namespace {
@@ -57,17 +58,8 @@ std::string LevelFile::DefinitionText(const std::filesystem::path& file, nlohman
 }
 
 std::vector<int> LevelFile::SoilFromRows(const std::filesystem::path& file, const nlohmann::ordered_json& rows) {
-    if (!rows.is_array()) throw ContentError(file.string() + ": \"soilRows\" must be a list of texts");
-    std::vector<int> cells(rows.size() * GameGlobals::soilColumns, 0);
-    const size_t count = rows.size();
-    for (size_t i = 0; i < count; ++i) {
-        const std::string line = rows[i].is_string() ? rows[i].get<std::string>() : std::string{};
-        if (line.size() != static_cast<size_t>(GameGlobals::soilColumns) ||
-            line.find_first_not_of("012") != std::string::npos)
-            throw ContentError(file.string() + ": soil row " + std::to_string(i + 1) + " must be " +
-                               std::to_string(GameGlobals::soilColumns) + " cells of 0, 1 or 2");
-        const size_t row = count - 1 - i; // the first line is the top row
-        for (size_t x = 0; x < line.size(); ++x) cells[x + row * GameGlobals::soilColumns] = line[x] - '0';
-    }
-    return cells;
+    std::string error;
+    const auto cells = SoilRows::ToCells(rows, error);
+    if (!cells) throw ContentError(file.string() + ": " + error);
+    return *cells;
 }

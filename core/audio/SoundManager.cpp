@@ -1,0 +1,49 @@
+#include "core/audio/SoundManager.h"
+
+#include "objects/sound/AudioSource.h"
+#include "platform/audio/null/NullAudioDevice.h"
+
+namespace {
+
+SoundManager* installed = nullptr;
+
+SoundManager& Silent() {
+    static SoundManager silent(std::make_unique<platform::NullAudioDevice>());
+    return silent;
+}
+
+} // namespace
+
+SoundManager::SoundManager(std::unique_ptr<platform::AudioDevice> device) : device_(std::move(device)) {
+    for (std::size_t i = 0; i < library_.names().size(); ++i)
+        ids_[library_.names()[i]] = device_->AddClip(library_.clips()[i]);
+}
+
+SoundManager::~SoundManager() {
+    if (installed == this) Install(nullptr);
+    device_->StopAll();
+}
+
+SoundManager& SoundManager::Current() { return installed ? *installed : Silent(); }
+
+void SoundManager::Install(SoundManager* manager) {
+    installed = manager;
+    AudioSource::setOutput(manager);
+}
+
+platform::VoiceId SoundManager::PlayClip(const std::string& clip, const platform::PlayRequest& request) {
+    const auto it = ids_.find(clip);
+    if (it == ids_.end()) return platform::kNoVoice;
+    return device_->Play(it->second, request);
+}
+
+void SoundManager::Play(const std::string& clip, float volume, bool loop) {
+    lastVoice_[clip] = PlayClip(clip, {volume, 1.0f, loop});
+}
+
+void SoundManager::Stop(const std::string& clip) {
+    const auto it = lastVoice_.find(clip);
+    if (it == lastVoice_.end()) return;
+    device_->Stop(it->second);
+    lastVoice_.erase(it);
+}

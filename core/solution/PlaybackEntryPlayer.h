@@ -1,0 +1,22 @@
+#pragma once
+
+class DeferredRockBreaks;
+class GameManager;
+class SolutionPlayback;
+
+// Carries out one entry of a played frame on the level's objects. An entry
+// whose index matches no object does nothing.
+class PlaybackEntryPlayer {
+public:
+    PlaybackEntryPlayer(GameManager& game, DeferredRockBreaks& breaks) : game_(game), breaks_(breaks) {}
+
+    void Play(const SolutionPlayback& entry);
+
+private:
+    void Explode(int index);
+    void Exit(int index);
+    void CollectBreaks(const SolutionPlayback& entry);
+
+    GameManager& game_;
+    DeferredRockBreaks& breaks_;
+};

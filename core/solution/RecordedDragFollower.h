@@ -1,0 +1,17 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+class SolutionCursor;
+class TerrainCutter;
+
+// Cuts along the recorded finger path instead of the finger's own: the
+// terrain ends up as it was when the solution was recorded.
+class RecordedDragFollower {
+public:
+    // A finger this far from the recorded path stops following it.
+    static constexpr float maxDistance = 3.0f;
+    static constexpr int maxSegmentsPerTouch = 10;
+
+    // Returns whether the last cut removed sand (the hand's "Pressed").
+    static bool Follow(SolutionCursor& cursor, TerrainCutter& cutter, glm::vec2 pos, bool automatic);
+};

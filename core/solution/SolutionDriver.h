@@ -1,0 +1,40 @@
+#pragma once
+#include "core/solution/AutoTouchSimulator.h"
+#include "core/solution/HintFlow.h"
+#include "core/solution/ISolutionTouch.h"
+#include "core/solution/SolutionPlayer.h"
+#include "core/solution/SolutionRecorder.h"
+
+class GameManager;
+class ISolutionStore;
+
+// The level runtime's solution work: recording and playback each physics
+// step, the touch side of both, and the hint button.
+class SolutionDriver : public ISolutionTouch {
+public:
+    explicit SolutionDriver(GameManager& game);
+
+    SolutionRecorder recorder;
+    SolutionPlayer player;
+    HintFlow hint;
+    AutoTouchSimulator autoTouch;
+    // Absent in bare headless runs: no hint is bought or stored there.
+    ISolutionStore* store = nullptr;
+
+    void SetStore(ISolutionStore* solutionStore);
+    // The game manager's step: recording first, then playback.
+    void Step();
+    void StartAutoTouches();
+
+    bool TakesTouchesWhilePaused() const override;
+    bool IsRecording() const override;
+    bool PlaysItself() const override;
+    void TouchBegan() override;
+    void TouchEnded() override;
+    bool TouchMoved(glm::vec2 pos) override;
+
+private:
+    int FingersDown() const;
+
+    GameManager& game_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/Preferences.h"
+
+namespace engine {
+class Scene;
+}
+class LocalDB;
+class LocalDBLevelStore;
+class LocalDBSolutionStore;
+class PlayerData;
+
+// What one run of the game keeps across its scenes: the player's
+// preferences file, the store, the player's data and the runtime's view of
+// the store. Outlives the engine; the scenes only borrow from it.
+class GameSession {
+public:
+    static constexpr const char* preferencesFile = "preferences.json";
+
+    // `packageFolder` empty: the content built with this program.
+    GameSession(std::filesystem::path dataFolder, std::filesystem::path packageFolder = {});
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    platform::Preferences& preferences() { return prefs_; }
+    LocalDB* localDB() const { return localDB_.get(); }
+    PlayerData* playerData() const { return playerData_.get(); }
+    LocalDBLevelStore* levelStore() const { return levelStore_.get(); }
+    // Stored solutions and the solutions balance, for recording and the hint.
+    LocalDBSolutionStore* solutionStore() const { return solutionStore_.get(); }
+
+    // The store; made once. While `scene` is in "Loader" it ends by loading "Main".
+    LocalDB& OpenStore(engine::Scene& scene, std::function<void(std::string_view)> showLoadingText);
+    // The player's data, attached to the store; made once, after the store.
+    PlayerData& CreatePlayerData();
+
+private:
+    std::filesystem::path dataFolder_;
+    std::filesystem::path packageFolder_;
+    platform::Preferences prefs_;
+    // The store detaches from the player's data when it goes, so it goes first.
+    std::unique_ptr<PlayerData> playerData_;
+    std::unique_ptr<LocalDB> localDB_;
+    std::unique_ptr<LocalDBLevelStore> levelStore_;
+    std::unique_ptr<LocalDBSolutionStore> solutionStore_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+class GameSession;
+class LoadingScreen;
+
+// The start of the "Main" scene once the runtime exists: the offline
+// user-data step (no server, so the log-in counts as failed), then the
+// player's current level, and the loading screen goes.
+class MainSceneScript : public engine::Component {
+public:
+    GameSession* session = nullptr;
+    LoadingScreen* loadingScreen = nullptr;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine Co_SyncUserData();
+    // The player's current level, or the first one when the store has no record of it.
+    int PlayableLevel();
+};
