@@ -26,6 +26,9 @@ class CollisionLayers;
 //   climber   ladder, water (a climbing miner passes through floors)
 //   air       terrain, miner, obstacle
 //   splitter  terrain (a dead monster's parts fall but hurt nobody)
+//   pickupBody  terrain, obstacle, hinge (a coin or tool rests and falls, but
+//             miners neither trip over it nor see it in their probes)
+//   pickup    miner, climber (the coin's or tool's trigger)
 //   hidden, drag, scout, UI   nothing
 // Miners do not collide with miners: they meet by look-ahead (see MinerScript).
 class PhysicsLayer {
@@ -46,19 +49,21 @@ public:
     static constexpr int Hinge = 19;
     static constexpr int Water = 20;
     static constexpr int Scout = 21;
+    static constexpr int Pickup = 22;
     static constexpr int SoilCube = GameGlobals::soilCubeLayer; // 23
     static constexpr int Rock = GameGlobals::rockLayer;         // 24
+    static constexpr int PickupBody = 25;
 
     struct Entry {
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Entry, 18> kLayers = {{
+    static constexpr std::array<Entry, 20> kLayers = {{
         {Default, "Default"}, {UI, "UI"},           {Soil, "soil"},         {Miner, "miner"},
         {Monster, "monster"}, {Obstacle, "obstacle"}, {Ladder, "ladder"},   {Exit, "exit"},
         {Air, "air"},         {Drag, "drag"},       {Hidden, "hidden"},     {Climber, "climber"},
         {Splitter, "splitter"}, {Hinge, "hinge"},   {Water, "water"},       {Scout, "scout"},
-        {SoilCube, "soilCube"}, {Rock, "rock"},
+        {SoilCube, "soilCube"}, {Rock, "rock"},     {Pickup, "pickup"},     {PickupBody, "pickupBody"},
     }};
 
     static constexpr engine::LayerMask Bit(int layer) { return engine::LayerMask::FromLayer(layer); }

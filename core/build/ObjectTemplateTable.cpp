@@ -49,12 +49,14 @@ ObjectTemplate Pickup(std::string name, B behaviour, std::string pickupTag, floa
     ObjectTemplate t;
     t.name = std::move(name);
     t.behaviour = behaviour;
+    // Off the obstacle layer: miners would jump it, plan around it and never reach the trigger.
+    t.layer = "pickupBody";
     t.body = Dynamic(0.2f);
     t.colliders = {Circle(radius)};
     t.toolType = toolType;
     t.parts = {
         PartDef{"Model", "", "", -1, {0, 0, 0}, {2 * radius, 2 * radius, 1}, {}, {}, Disc(color), R::Model, false},
-        PartDef{"Pickup", pickupTag, "", -1, {0, 0, 0}, {1, 1, 1}, {}, {Circle(radius + 0.3f, true)}, {},
+        PartDef{"Pickup", pickupTag, "pickup", -1, {0, 0, 0}, {1, 1, 1}, {}, {Circle(radius + 0.3f, true)}, {},
                 R::Pickup, false},
         PartDef{"Sparkle", "", "", -1, {0, 0, -0.5f}, {1, 1, 1}, {}, {}, {}, R::Sparkle, false},
     };

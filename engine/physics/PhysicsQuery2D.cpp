@@ -93,6 +93,8 @@ PhysicsQuery2D::Box PhysicsQuery2D::Bounds() {
         for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
             const bool isStatic = b->GetUserData().pointer == 0 && b->GetType() == b2_staticBody;
             if (isStatic && !redoStatic) continue;
+            // A disabled body's fixtures have no broad-phase proxies (and no bounds).
+            if (!b->IsEnabled()) continue;
             Box& box = isStatic ? static_ : moving_;
             for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
                 for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Add(f->GetAABB(i));

@@ -17,6 +17,8 @@ const std::map<int, std::vector<std::string>>& DigScripts() {
         {1046, {"20,43 38,43"}},
         {1047, {"37,68 5,43"}},
         {1048, {"3,68 35,43"}},
+        {1049, {"3,68 35,43", "35,43 5,43"}},
+        {1050, {"37,68 5,43", "5,43 35,43"}},
         {1051, {"8,43 32,43", "8,47 32,47"}},
         {1052, {"32,43 8,43", "32,47 8,47"}},
         {1053, {"36,43 3,43", "36,47 3,47"}},
@@ -27,6 +29,8 @@ const std::map<int, std::vector<std::string>>& DigScripts() {
         {1058, {"8,43 32,43", "8,47 32,47"}},
         {1059, {"13,43 27,43", "13,47 27,47"}},
         {1060, {"8,28 32,28", "8,32 32,32"}},
+        {1061, {"37,60 5,37"}},
+        {1062, {"2,55 17,38"}},
     };
     return scripts;
 }
@@ -66,7 +70,7 @@ TEST_P(ShippedLevel, IsNotWonWithoutDigging) {
     EXPECT_NE(run.result, "won") << run.ToJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1046, 1047, 1048, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062));
 
 TEST(LevelFile, BrokenFilesGiveOneClearError) {
     testsupport::TempDir dir;

@@ -56,6 +56,20 @@ TEST_F(PhysicsQuery, CastsReportAllHitsSortedByDistanceIncludingTriggers) {
     EXPECT_EQ(first.rigidbody, nullptr);
 }
 
+// A body that is not simulated keeps its fixtures but has no broad-phase
+// proxies; an unbounded cast must size itself without reading their bounds.
+TEST_F(PhysicsQuery, UnboundedCastSkipsBodiesThatAreNotSimulated) {
+    Row();
+    engine::Rigidbody2D* off = Ball("Off", {20.0f, 0.0f});
+    Step();
+    off->setSimulated(false);
+    const RaycastHit2D hit = physics.CircleCast({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.name(), "Wall");
+    const auto all = physics.CircleCastAll({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f});
+    EXPECT_EQ(Names(all), (std::vector<std::string>{"Wall", "Zone", "Stone", "SandPoly"}));
+}
+
 TEST_F(PhysicsQuery, MaskAndIgnoredBodyLeaveCollidersOut) {
     Row();
     scene.FindByName("Wall")->layer = 5;
