@@ -31,6 +31,10 @@ const std::map<int, std::vector<std::string>>& DigScripts() {
         {1060, {"8,28 32,28", "8,32 32,32"}},
         {1061, {"37,60 5,37"}},
         {1062, {"2,55 17,38"}},
+        {1063, {"37,60 5,37"}},
+        {1064, {"3,75 30,57", "37,55 5,37"}},
+        {1065, {"8,71 30,57", "30,56 4,42"}},
+        {1066, {"23,73 32,73"}},
     };
     return scripts;
 }
@@ -70,7 +74,7 @@ TEST_P(ShippedLevel, IsNotWonWithoutDigging) {
     EXPECT_NE(run.result, "won") << run.ToJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values(1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066));
 
 TEST(LevelFile, BrokenFilesGiveOneClearError) {
     testsupport::TempDir dir;

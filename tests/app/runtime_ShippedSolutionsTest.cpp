@@ -19,7 +19,7 @@ namespace {
 
 // The shipped levels whose stored solution must win; each has its file in
 // content/solutions.
-const std::vector<int> kRecordedLevels = {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062};
+const std::vector<int> kRecordedLevels = {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066};
 
 constexpr double kSeconds = 60.0;
 
