@@ -228,23 +228,11 @@ void ObstacleScript::OnCollisionExit2D(const engine::Collision2D& collision) {
 }
 
 const std::vector<std::string>* ObstacleScript::ClipsFor(MaterialType material) const {
-    switch (material) {
-    case MaterialType::soil: return &sandClips;
-    case MaterialType::stone: return &stoneClips;
-    case MaterialType::wood: return &woodClips;
-    case MaterialType::metal: return &metalClips;
-    default: return nullptr;
-    }
+    return ForMaterial(material, sandClips, stoneClips, woodClips, metalClips);
 }
 
 const std::string* ObstacleScript::LoopFor(MaterialType material) const {
-    switch (material) {
-    case MaterialType::soil: return &sandLoop;
-    case MaterialType::stone: return &stoneLoop;
-    case MaterialType::wood: return &woodLoop;
-    case MaterialType::metal: return &metalLoop;
-    default: return nullptr;
-    }
+    return ForMaterial(material, sandLoop, stoneLoop, woodLoop, metalLoop);
 }
 
 void ObstacleScript::BounceSound(MaterialType material, float speed) {

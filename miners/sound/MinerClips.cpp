@@ -40,21 +40,9 @@ const MinerClips::ClipList* MinerClips::StepsFor(MaterialType material) const {
 }
 
 const MinerClips::ClipList* MinerClips::ImpactsFor(MaterialType material) const {
-    switch (material) {
-    case MaterialType::soil: return &sandClips;
-    case MaterialType::stone: return &stoneClips;
-    case MaterialType::wood: return &woodClips;
-    case MaterialType::metal: return &metalClips;
-    default: return nullptr;
-    }
+    return ForMaterial(material, sandClips, stoneClips, woodClips, metalClips);
 }
 
 const std::string* MinerClips::LoopFor(MaterialType material) const {
-    switch (material) {
-    case MaterialType::soil: return &sandLoop;
-    case MaterialType::stone: return &stoneLoop;
-    case MaterialType::wood: return &woodLoop;
-    case MaterialType::metal: return &metalLoop;
-    default: return nullptr;
-    }
+    return ForMaterial(material, sandLoop, stoneLoop, woodLoop, metalLoop);
 }
