@@ -13,13 +13,10 @@
 #include "store/SolutionQueries.h"
 #include "store/db/Database.h"
 #include "store/db/RecordTable.h"
+#include "ShippedLevels.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-// The shipped levels whose stored solution must win; each has its file in
-// content/solutions.
-const std::vector<int> kRecordedLevels = {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066};
 
 constexpr double kSeconds = 60.0;
 
@@ -72,28 +69,20 @@ TEST_P(ShippedSolution, ReplaysToAWinTheSameWayEveryRun) {
     EXPECT_EQ(Replay(level, *solution).ToJson(), first.ToJson());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedSolution, ::testing::ValuesIn(kRecordedLevels));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedSolution, ::testing::ValuesIn(shipped::LevelIds()));
 
 TEST(ShippedSolutions, EveryStoredSolutionIsReplayedHere) {
     ShippedContent content;
-    EXPECT_EQ(content.LevelsWithSolutions(), std::set<int>(kRecordedLevels.begin(), kRecordedLevels.end()));
+    // Every shipped level has one, and nothing else does.
+    const std::vector<int> ids = shipped::LevelIds();
+    EXPECT_EQ(content.LevelsWithSolutions(), std::set<int>(ids.begin(), ids.end()));
 }
-
-namespace {
-
-std::vector<DigStroke> Strokes(const std::vector<std::string>& texts) {
-    std::vector<DigStroke> out(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(HeadlessLevelRun::ParseStroke(texts[i], out[i])) << texts[i];
-    return out;
-}
-
-} // namespace
 
 TEST(HeadlessRecordingRun, AWonRunRecordsASolutionThatWinsAgain) {
     ShippedContent content;
     const auto level = content.Level(1051);
     HeadlessRecording recording = HeadlessRecording::Record();
-    const LevelRunResult recorded = HeadlessLevelRun::Run(level, Strokes({"8,43 32,43", "8,47 32,47"}), kSeconds, &recording);
+    const LevelRunResult recorded = HeadlessLevelRun::Run(level, shipped::DigScript(1051), kSeconds, &recording);
     ASSERT_EQ(recorded.result, "won") << recorded.ToJson();
     ASSERT_TRUE(recording.Recorded());
     const std::optional<Solution> solution = SolutionCodec::DecodeSolutionFromJsonString(recording.Compressed());

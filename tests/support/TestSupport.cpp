@@ -40,7 +40,7 @@ int LogCapture::Count(const std::string& fragment) const {
 
 std::filesystem::path SourceDir() {
     if (const char* dir = std::getenv("SANDPATH_SOURCE_DIR")) return dir;
-    return std::filesystem::current_path();
+    return SANDPATH_SOURCE_TREE;
 }
 
 } // namespace testsupport
