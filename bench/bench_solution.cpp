@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -76,6 +79,36 @@ void BM_SolutionDecompressStringOnly(benchmark::State& state) {
     }
 }
 
+// The largest solution the game ships, as stored (compressed text).
+std::string LargestShippedSolutionText() {
+    std::filesystem::path largest;
+    for (const auto& entry : std::filesystem::directory_iterator(SANDPATH_SOURCE_TREE "/content/solutions"))
+        if (largest.empty() || entry.file_size() > std::filesystem::file_size(largest)) largest = entry.path();
+    std::ifstream in(largest, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_ShippedSolutionDecode(benchmark::State& state) {
+    const std::string text = LargestShippedSolutionText();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolutionCodec::DecodeSolutionFromJsonString(text));
+    }
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+
+void BM_ShippedSolutionEncode(benchmark::State& state) {
+    const auto solution = SolutionCodec::DecodeSolutionFromJsonString(LargestShippedSolutionText());
+    if (!solution) {
+        state.SkipWithError("the largest shipped solution does not decode");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolutionCodec::EncodeCompressed(*solution));
+    }
+}
+
+BENCHMARK(BM_ShippedSolutionDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedSolutionEncode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolutionToJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolutionFromJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolutionEncodeCompressed)->Unit(benchmark::kMillisecond);
