@@ -2,7 +2,9 @@
 #include "engine/physics/Collider2D.h"
 
 #include "core/Logger.h"
+#include "core/solution/RecordingMarker.h"
 #include "core/solution/SolutionDriver.h"
+#include "core/solution/TutorialHand.h"
 #include "core/terrain/SandLoop.h"
 #include "core/terrain/Terrain.h"
 #include "core/terrain/TouchHandler.h"
@@ -30,6 +32,8 @@ void GameManager::MakeSceneParents() {
     if (!soilParent) soilParent = scene().CreateObject("Soil", gameLevel);
     if (!obstaclesParent) obstaclesParent = scene().CreateObject("Obstacles", gameLevel);
     if (!minersParent) minersParent = scene().CreateObject("Miners", gameLevel);
+    if (!tutHand) tutHand = scene().CreateObject("TutHand", gameLevel)->AddComponent<TutorialHand>();
+    if (!marker) marker = &scene().CreateObject("Marker", gameLevel)->AddComponent<RecordingMarker>()->gameObject();
     terrain_ = soilParent->GetComponent<Terrain>();
     if (!terrain_) terrain_ = soilParent->AddComponent<Terrain>(levelObjects);
     if (!effects_.sandLoop) effects_.sandLoop = soilParent->AddComponent<SandLoop>(sandSound_);
@@ -37,4 +41,5 @@ void GameManager::MakeSceneParents() {
     ownTouchHandler_ = std::make_unique<TouchHandler>(touchHost_, *cutter_, mapping_);
     if (!touchHandler) touchHandler = ownTouchHandler_.get();
     ownTouchHandler_->solution = &solutions();
+    ownTouchHandler_->tutHand = tutHand;
 }

@@ -50,6 +50,7 @@ class TouchHandler;
 class PlayerData;
 class RoomScript;
 class Terrain;
+class TutorialHand;
 
 // The textures a theme may name, set in the scene.
 struct TextureConfig {
@@ -116,9 +117,13 @@ public:
     bool isRecordingSolution = false;
     bool physicsPaused = false;
     bool fastForward = false;
-    bool dragTutorial = false;
     int dragIndex = 0;
     bool isGameLost = false;
+
+    // --- Pointers over the level, made at creation when the scene set none:
+    // the tutorial hand and the recording marker.
+    TutorialHand* tutHand = nullptr;
+    engine::GameObject* marker = nullptr;
 
     // --- Services (absent in bare headless runs)
     ILevelBuildStore* store = nullptr;
@@ -130,6 +135,8 @@ public:
     bool buildRunning = false;
 
     Terrain* terrain() const { return terrain_; }
+    // The player's current level; the built one in bare runs.
+    int CurrentLevelId() const;
     TerrainCutter& cutter() { return *cutter_; }
 
     // --- Build
@@ -230,7 +237,6 @@ protected:
 
 private:
     void MakeSceneParents();
-    int CurrentLevelId() const;
     void ApplySurfaceLook();
     void BuildMiners();
     void BuildExit();

@@ -8,6 +8,7 @@
 #include "core/Logger.h"
 #include "core/build/ILevelBuildStore.h"
 #include "core/camera/CameraScript.h"
+#include "core/solution/SolutionDriver.h"
 #include "core/terrain/SandPoly.h"
 #include "core/terrain/Terrain.h"
 #include "core/terrain/TerrainBuilder.h"
@@ -93,7 +94,7 @@ void GameManager::SetupLevel(int themeIndex) {
     buildRunning = false;
     if (levelData) StartCoroutine(BuildLevel(true), "BuildLevel");
     if (fastForward) EndFastForward();
-    dragTutorial = false;
+    solutions().guided.SetupLevel(currentId);
 }
 
 void GameManager::ApplySurfaceLook() {
@@ -244,6 +245,7 @@ void GameManager::CleanupLevel() {
     terrain_->ResetGrid(0);
     isPlayingSolution = false;
     isShowingSolution = false;
+    solutions().LevelCleanedUp();
     PausePhysics();
     if (!DollHouseView::IsActive()) ResumePhysics();
     dragIndex = 0;

@@ -16,4 +16,6 @@ public:
     virtual std::optional<Stage> GetStageForID(int stage_id) = 0;
     virtual std::optional<LevelStats> FindLevelStats(int level_id) = 0;
     virtual std::optional<Solution> GetSolution(int level_id) = 0;
+    // The first level of the first stage; none from a store without a stage list.
+    virtual std::optional<int> FirstLevelOfFirstStage() { return std::nullopt; }
 };

@@ -49,7 +49,8 @@ void GameManager::RequestMissingSolution(int level_id) {
 void GameManager::EnterGameView() {
     minerHost_.Register();
     StartLevel(CurrentLevelId());
-    ResumePhysics();
+    // The guided first level waits for the player's first touch.
+    if (!solutions().guided.WaitsForTouch()) ResumePhysics();
 }
 
 void GameManager::StartLevel(int level_id) {

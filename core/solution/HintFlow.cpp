@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "core/Logger.h"
-#include "core/runtime/RuntimeContentIds.h"
 #include "core/solution/ISolutionStore.h"
 #include "core/solution/SolutionCodec.h"
 #include "core/solution/SolutionDriver.h"
@@ -22,7 +21,7 @@ void HintFlow::HintButtonTapped(bool free) {
     const std::optional<LevelStats> stats = store ? store->FindLevelStats(id) : std::nullopt;
     const std::optional<std::string> text = store ? store->SolutionText(id) : std::nullopt;
 
-    if (id == RuntimeContentIds::firstLevelId && !LevelEditor::Enabled()) {
+    if (driver_.guided.IsFirstLevel(id) && !LevelEditor::Enabled()) {
         // The level set-up starts the guided playback there.
         game_.RestartLevel();
         return;

@@ -10,6 +10,8 @@ public:
     virtual bool IsRecording() const = 0;
     // A playback with automatic touches: nothing from a real finger cuts.
     virtual bool PlaysItself() const = 0;
+    // Any touch on the level: the paused guided first level starts moving.
+    virtual void ResumeGuidedLevel() = 0;
     virtual void TouchBegan() = 0;
     virtual void TouchEnded() = 0;
     // A finger down or moving at `pos` (world units); true when the

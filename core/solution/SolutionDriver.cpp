@@ -2,11 +2,12 @@
 
 #include "core/GameManager.h"
 #include "core/solution/RecordedDragFollower.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "core/solution/RecordingMarker.h"
+#include "core/solution/TutorialHand.h"
 
 SolutionDriver::SolutionDriver(GameManager& game)
-    : recorder(game), player(game), hint(game, *this), autoTouch(game, player.cursor, *this), game_(game) {}
+    : recorder(game), player(game), hint(game, *this), autoTouch(game, player.cursor, *this), guided(game, player),
+      game_(game) {}
 
 void SolutionDriver::SetStore(ISolutionStore* solutionStore) {
     store = solutionStore;
@@ -23,13 +24,21 @@ void SolutionDriver::StartAutoTouches() {
     game_.StartCoroutine(autoTouch.Co_AutoSimulateTouch(), "Co_AutoSimulateTouch");
 }
 
-int SolutionDriver::FingersDown() const { return game_.scene().engine().input().touchCount(); }
+void SolutionDriver::LevelCleanedUp() {
+    if (game_.tutHand) game_.tutHand->Hide();
+    if (game_.marker) game_.marker->transform().setPosition(RecordingMarker::away);
+    player.Stop();
+}
+
+int SolutionDriver::FingersDown() const { return player.FingersDown(); }
 
 bool SolutionDriver::TakesTouchesWhilePaused() const { return game_.isPlayingSolution || game_.isRecordingSolution; }
 
 bool SolutionDriver::IsRecording() const { return game_.isRecordingSolution; }
 
 bool SolutionDriver::PlaysItself() const { return game_.isPlayingSolution && game_.AutoSimulateTouch(); }
+
+void SolutionDriver::ResumeGuidedLevel() { guided.ResumeOnTouch(); }
 
 void SolutionDriver::TouchBegan() {
     if (game_.isRecordingSolution && FingersDown() <= 1) game_.PausePhysics();
@@ -49,6 +58,7 @@ bool SolutionDriver::TouchMoved(glm::vec2 pos) {
     if (!game_.isPlayingSolution || player.cursor.dragList().empty()) return false;
     const bool automatic = game_.AutoSimulateTouch();
     if (automatic && !game_.isShowingSolution) return true;
-    RecordedDragFollower::Follow(player.cursor, game_.cutter(), pos, automatic);
+    const bool pressed = RecordedDragFollower::Follow(player.cursor, game_.cutter(), pos, automatic);
+    if (game_.tutHand) game_.tutHand->SetPressed(pressed);
     return true;
 }

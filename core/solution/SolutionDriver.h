@@ -1,5 +1,6 @@
 #pragma once
 #include "core/solution/AutoTouchSimulator.h"
+#include "core/solution/GuidedDrag.h"
 #include "core/solution/HintFlow.h"
 #include "core/solution/ISolutionTouch.h"
 #include "core/solution/SolutionPlayer.h"
@@ -18,6 +19,7 @@ public:
     SolutionPlayer player;
     HintFlow hint;
     AutoTouchSimulator autoTouch;
+    GuidedDrag guided;
     // Absent in bare headless runs: no hint is bought or stored there.
     ISolutionStore* store = nullptr;
 
@@ -25,10 +27,14 @@ public:
     // The game manager's step: recording first, then playback.
     void Step();
     void StartAutoTouches();
+    // The level was torn down: the hand and the recording marker go out
+    // of sight and the dotted path is cleared.
+    void LevelCleanedUp();
 
     bool TakesTouchesWhilePaused() const override;
     bool IsRecording() const override;
     bool PlaysItself() const override;
+    void ResumeGuidedLevel() override;
     void TouchBegan() override;
     void TouchEnded() override;
     bool TouchMoved(glm::vec2 pos) override;

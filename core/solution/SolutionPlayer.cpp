@@ -6,6 +6,9 @@
 #include "core/Logger.h"
 #include "core/runtime/LevelBroadcaster.h"
 #include "core/solution/SolutionScript.h"
+#include "core/solution/TutorialHand.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "objects/ExitScript.h"
 
 namespace {
@@ -23,6 +26,14 @@ void SolutionPlayer::BeginPlayback(Solution solution) {
     game_.isPlayingSolution = true;
     game_.StopCoroutine("StartPlaybackDelayed");
     game_.StartCoroutine(StartPlaybackDelayed(), "StartPlaybackDelayed");
+}
+
+void SolutionPlayer::BeginGuidedPlayback(Solution solution) {
+    game_.StopCoroutine("StartPlaybackDelayed");
+    cursor.Begin(std::move(solution));
+    breaks.Clear();
+    started_ = true;
+    game_.isPlayingSolution = true;
 }
 
 void SolutionPlayer::Stop() {
@@ -97,9 +108,20 @@ void SolutionPlayer::PlayFrame() {
 
 void SolutionPlayer::StartBreaks() { game_.StartCoroutine(breaks.Co_BreakObjects(), "Co_BreakObjects"); }
 
+int SolutionPlayer::FingersDown() const { return game_.scene().engine().input().touchCount(); }
+
 void SolutionPlayer::FingerPart() {
-    if (solutionArrow && !game_.dragTutorial) solutionArrow->UpdateArrow1(cursor.dragList(), cursor.solutionDragIndex);
-    if (!game_.dragTutorial) game_.isShowingSolution = true;
+    const bool guided = guidance.solutionDragTut;
+    const bool automatic = game_.AutoSimulateTouch();
+    if (automatic && !guided) {
+        if (game_.tutHand) game_.tutHand->Hide();
+    } else {
+        guidance.Step(game_.tutHand, cursor.dragList(), cursor.solutionDragIndex, automatic || FingersDown() > 0);
+    }
+    // The guided level shows the hand only.
+    if (guided) return;
+    if (solutionArrow) solutionArrow->UpdateArrow1(cursor.dragList(), cursor.solutionDragIndex);
+    game_.isShowingSolution = true;
 }
 
 void SolutionPlayer::TouchEnded() {
@@ -113,7 +135,7 @@ void SolutionPlayer::TouchEnded() {
     if (cursor.IsLastSection()) {
         // The last section keeps its lists, so its remaining steps still play.
         Logger::Log("solution playback done?");
-        if (game_.dragTutorial) game_.isPlayingSolution = false;
+        if (guidance.solutionDragTut) game_.isPlayingSolution = false;
         return;
     }
     cursor.NextSection();

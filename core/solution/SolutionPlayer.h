@@ -1,5 +1,6 @@
 #pragma once
 #include "core/solution/DeferredRockBreaks.h"
+#include "core/solution/HandGuidance.h"
 #include "core/solution/PlaybackEntryPlayer.h"
 #include "core/solution/SolutionCursor.h"
 #include "engine/Routine.h"
@@ -15,11 +16,15 @@ public:
 
     SolutionCursor cursor;
     DeferredRockBreaks breaks;
+    HandGuidance guidance;
     // The dotted path; none in headless runs.
     SolutionScript* solutionArrow = nullptr;
 
     // Sets the playback going from section 0 once this frame has ended.
     void BeginPlayback(Solution solution);
+    // The guided first level: plays at once, with the physics as it stands
+    // and the miners left to themselves.
+    void BeginGuidedPlayback(Solution solution);
     void Stop();
     bool Started() const { return started_; }
 
@@ -31,6 +36,7 @@ public:
     void EndPlayback();
     void PausePlaybackAnim();
     void ResumePlaybackAnim();
+    int FingersDown() const;
 
 private:
     engine::Routine StartPlaybackDelayed();

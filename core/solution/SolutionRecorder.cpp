@@ -4,6 +4,8 @@
 #include "core/Logger.h"
 #include "core/runtime/LevelBroadcaster.h"
 #include "core/solution/ISolutionStore.h"
+#include "core/solution/RecordingMarker.h"
+#include "core/terrain/TouchHandler.h"
 #include "core/solution/SolutionJson.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -32,6 +34,7 @@ void SolutionRecorder::BeginRecording() {
 
 void SolutionRecorder::EndRecordSolution(bool completed) {
     game_.isRecordingSolution = false;
+    if (game_.marker) game_.marker->transform().setPosition(RecordingMarker::away);
     if (!completed) {
         game_.ResumePhysics();
         game_.RestartLevel();
@@ -49,7 +52,13 @@ void SolutionRecorder::DeleteSolution(int level_id) {
 }
 
 void SolutionRecorder::RecordStep() {
-    if (!game_.isRecordingSolution || game_.scene().engine().input().touchCount() != 0) return;
+    if (!game_.isRecordingSolution) return;
+    if (game_.scene().engine().input().touchCount() == 0) RecordFrame();
+    // A miner's exit in this frame may have ended the recording.
+    if (game_.isRecordingSolution) MoveMarker();
+}
+
+void SolutionRecorder::RecordFrame() {
     if (!game_.solution) game_.solution.emplace();
     if (game_.solution->sectionList.empty()) game_.solution->sectionList.emplace_back();
     SolutionPlaybackFrame frame;
@@ -59,6 +68,15 @@ void SolutionRecorder::RecordStep() {
     if (level.Send("RecordChanges", LevelBroadcaster::Miners, sent) == 0)
         Logger::Error("RecordChanges: no miner answered");
     if (!frame.pList.empty()) game_.solution->sectionList.back().playbackFrames.push_back(std::move(frame));
+}
+
+void SolutionRecorder::MoveMarker() {
+    const engine::Input& input = game_.scene().engine().input();
+    // The pointer is the finger; between touches it stays where it was lifted.
+    if (input.touchCount() > 0) pointer_ = input.GetTouch(0).position;
+    if (!pointer_ || !game_.marker || !game_.touchHandler || !game_.mapping().valid()) return;
+    const glm::vec2 world = game_.mapping().ScreenToWorld(game_.touchHandler->LimitPosInsideDiggableArea(*pointer_));
+    game_.marker->transform().setPosition(glm::vec3(world, 0.0f));
 }
 
 void SolutionRecorder::AddDragPoint(float worldX, float worldY) {

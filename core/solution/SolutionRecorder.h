@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 class GameManager;
 class ISolutionStore;
@@ -21,7 +24,8 @@ public:
     void EndRecordSolution(bool completed);
     void DeleteSolution(int level_id);
 
-    // One physics step without a finger down.
+    // One physics step: a frame when no finger is down, and the marker
+    // follows the pointer.
     void RecordStep();
     void AddDragPoint(float worldX, float worldY);
     // The finger was lifted: physics moves again in a new section.
@@ -29,6 +33,11 @@ public:
 
 private:
     int LevelId() const;
+    void RecordFrame();
+    void MoveMarker();
+
+    // The last finger position seen, in screen pixels.
+    std::optional<glm::vec2> pointer_;
 
     GameManager& game_;
 };

@@ -9,7 +9,9 @@
 #include "core/terrain/GridEditor.h"
 #include "core/terrain/ITouchRuntime.h"
 #include "core/solution/ISolutionTouch.h"
+#include "core/solution/TutorialHand.h"
 #include "core/terrain/TerrainCutter.h"
+#include "editor/AdminSettingsView.h"
 #include "screens/TutorialManager.h"
 
 using engine::TouchPhase;
@@ -24,7 +26,7 @@ void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
     // A finger that starts on a control digs only once it has moved away.
     if ((began || glm::distance(touch.position, fromTouchPos) < controlSlopPixels) &&
         runtime_.IsOverScreenControl(touch.fingerId)) {
-        handPressed = false;
+        SetHandPressed(false);
         return;
     }
     const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -32,6 +34,7 @@ void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
         if (began || touch.phase == TouchPhase::Moved) gridEditor->HandleEditSand(touch, mapping_.ScreenToWorld(touch.position));
         return;
     }
+    if (solution) solution->ResumeGuidedLevel();
 
     glm::vec2 screen = touch.position;
     if (solution && solution->IsRecording()) screen = LimitPosInsideDiggableArea(screen);
@@ -62,20 +65,30 @@ void TouchHandler::TouchEnded(double now) {
         runtime_.AddTimeSpent(static_cast<float>(spent));
     }
     lastActiveTime = now;
-    handPressed = false;
+    if (tutHand) tutHand->Hide();
     if (runtime_.fastForward()) runtime_.EndFastForward();
 }
 
 void TouchHandler::Dig(glm::vec2 prevPos, glm::vec2 pos, double now) {
+    // Staff can have the hand follow the finger, e.g. for recording videos.
+    const TutHand option = AdminSettingsView::Hand();
+    if (tutHand && option != TutHand::off) {
+        tutHand->MoveTo(glm::vec3(pos, 0.0f));
+        tutHand->Play(TutorialHand::StateFor(option));
+    }
     if (!cutter_.CutRoundedLine(prevPos, pos, GameGlobals::cutRadius, true)) return;
     touchTime = now;
     runtime_.MinersPlanPaths();
-    handPressed = true;
+    SetHandPressed(true);
     if (runtime_.fastForward()) runtime_.EndFastForward();
 }
 
+void TouchHandler::SetHandPressed(bool pressed) {
+    if (tutHand) tutHand->SetPressed(pressed);
+}
+
 void TouchHandler::HoldStill(glm::vec2 prevPos, glm::vec2 pos, double now) {
-    handPressed = false;
+    SetHandPressed(false);
     glm::vec2 d = pos - prevPos;
     if (glm::dot(d, d) < 1e-10f && now - touchTime > holdForFastForward && !runtime_.fastForward())
         runtime_.BeginFastForward();

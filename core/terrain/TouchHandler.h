@@ -8,6 +8,7 @@ class ISolutionTouch;
 class ITouchRuntime;
 class ScreenMapping;
 class TerrainCutter;
+class TutorialHand;
 
 // Turns the player's fingers into cuts: a touch digs a capsule from where
 // the finger was in the last frame to where it is; a finger held still for
@@ -24,8 +25,9 @@ public:
     double touchTime = 0.0;
     double lastActiveTime = 0.0;
     float timeSpentInLevel = 0.0f;
-    // The tutorial hand's "Pressed" parameter.
-    bool handPressed = false;
+    // The tutorial hand: pressed while a cut removes sand, hidden when the
+    // finger lifts; none outside the level runtime.
+    TutorialHand* tutHand = nullptr;
     // Grid edit mode sends touches to the grid editor instead.
     GridEditor* gridEditor = nullptr;
     // Recording and following solutions; none outside the level runtime.
@@ -39,6 +41,7 @@ private:
     void TouchEnded(double now);
     void Dig(glm::vec2 prevPos, glm::vec2 pos, double now);
     void HoldStill(glm::vec2 prevPos, glm::vec2 pos, double now);
+    void SetHandPressed(bool pressed);
 
     ITouchRuntime& runtime_;
     TerrainCutter& cutter_;

@@ -10,6 +10,8 @@
 #include "screens/InLevelDisplay.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LoadingScreen.h"
+#include "screens/TutorialDialogView.h"
+#include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
 #include "screens/startup/CaveBackdrop.h"
 #include "screens/startup/GameSession.h"
@@ -71,6 +73,8 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     display->playerData = player;
     scene.CreateObject("LevelCompleteView", canvas)->AddComponent<LevelCompleteView>()->localDB = session.localDB();
     scene.CreateObject("GameOverView", canvas)->AddComponent<GameOverView>();
+    auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>(player);
+    tutorial->tutorialDialogView = scene.CreateObject("TutorialDialogView", canvas)->AddComponent<TutorialDialogView>();
     LoadingScreen* loading = AddLoadingScreen(scene, *canvas);
     loading->SetInformation("Digging a shaft");
 

@@ -3,13 +3,17 @@
 #include "core/solution/LocalDBSolutionStore.h"
 #include "screens/startup/LocalDBLevelStore.h"
 #include "store/LocalDB.h"
+#include "store/LocalizationDatabase.h"
 #include "store/PlayerData.h"
 
 GameSession::GameSession(std::filesystem::path dataFolder, std::filesystem::path packageFolder)
     : dataFolder_(std::move(dataFolder)), packageFolder_(std::move(packageFolder)),
       prefs_(dataFolder_ / preferencesFile) {}
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    // The texts were read from this store.
+    if (localDB_) LocalizationDatabase::Remove();
+}
 
 LocalDB& GameSession::OpenStore(engine::Scene& scene, std::function<void(std::string_view)> showLoadingText) {
     if (localDB_) return *localDB_;
@@ -22,6 +26,7 @@ LocalDB& GameSession::OpenStore(engine::Scene& scene, std::function<void(std::st
     localDB_ = std::make_unique<LocalDB>(std::move(options));
     levelStore_ = std::make_unique<LocalDBLevelStore>(*localDB_);
     solutionStore_ = std::make_unique<LocalDBSolutionStore>(*localDB_);
+    LocalizationDatabase::Install(*localDB_);
     return *localDB_;
 }
 

@@ -14,6 +14,7 @@ void LevelTouchRuntime::Start() {
     mapping_.SetCamera(engine::Camera::FindMain(scene()));
     if (!game_ || game_->touchHandler) return;
     handler_ = std::make_unique<TouchHandler>(*this, game_->cutter(), mapping_);
+    handler_->tutHand = game_->tutHand;
     game_->touchHandler = handler_.get();
 }
 

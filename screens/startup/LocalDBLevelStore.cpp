@@ -18,6 +18,11 @@ std::optional<Solution> LocalDBLevelStore::GetSolution(int level_id) {
     return SolutionCodec::DecodeSolutionFromJsonString(stored->solution);
 }
 
+std::optional<int> LocalDBLevelStore::FirstLevelOfFirstStage() {
+    const std::optional<LevelStats> first = db_.GetFirstLevelStatsOfStage(1);
+    return first ? std::optional<int>(first->level_id) : std::nullopt;
+}
+
 NextLevelInfo LocalDBLevelStore::FindNextLevelInfo(int level_id) { return db_.FindNextLevelInfo(level_id, false); }
 
 NextLevelInfo LocalDBLevelStore::FindNextLockedLevelInfo(int level_id) {

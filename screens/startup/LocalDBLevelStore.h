@@ -15,6 +15,7 @@ public:
     std::optional<Stage> GetStageForID(int stage_id) override;
     std::optional<LevelStats> FindLevelStats(int level_id) override;
     std::optional<Solution> GetSolution(int level_id) override;
+    std::optional<int> FirstLevelOfFirstStage() override;
 
     NextLevelInfo FindNextLevelInfo(int level_id) override;
     NextLevelInfo FindNextLockedLevelInfo(int level_id) override;

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Logger.h"
 #include "screens/LoadingScreen.h"
+#include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
 #include "screens/startup/GameSession.h"
 #include "store/LocalDB.h"
@@ -32,8 +33,21 @@ engine::Routine MainSceneScript::Co_SyncUserData() {
     co_await engine::NextFrame{};
 
     player->level_id = PlayableLevel();
+    ForcePlayFirstLevel();
     UIManager::StateDidChange(GameState::gameView);
     if (loadingScreen) loadingScreen->Hide();
+}
+
+void MainSceneScript::ForcePlayFirstLevel() {
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (!tutorial || tutorial->isTutorialComplete || tutorial->IsFtueLevelComplete(FtueStepsEnum::Step1)) return;
+    LocalDB& db = *session->localDB();
+    PlayerData& player = *session->playerData();
+    const std::optional<LevelStats> current = db.GetLevelStats(player.level_id);
+    if (current && current->time_spent > 0) return;
+    // A new player starts in the guided first level, with its dialog.
+    if (const std::optional<LevelStats> first = db.GetFirstLevelStatsOfStage(1)) player.level_id = first->level_id;
+    tutorial->ForceUpdateFtueLevelTo(FtueStepsEnum::Step1);
 }
 
 int MainSceneScript::PlayableLevel() {

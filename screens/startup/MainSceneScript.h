@@ -20,4 +20,6 @@ private:
     engine::Routine Co_SyncUserData();
     // The player's current level, or the first one when the store has no record of it.
     int PlayableLevel();
+    // A player who has not begun the tutorial starts in its first level.
+    void ForcePlayFirstLevel();
 };

@@ -21,6 +21,11 @@ bool ScreenButton::AnyContains(glm::vec2 pixel) {
     });
 }
 
+bool ScreenButton::AnyModalShown(const ScreenButton* self) {
+    return std::any_of(Buttons().begin(), Buttons().end(),
+                       [&](const ScreenButton* b) { return b != self && b->modal && b->isActiveAndEnabled(); });
+}
+
 bool ScreenButton::Contains(glm::vec2 pixel) const {
     return anchor_ && anchor_->PixelRect(scene().engine().input().screenSize).Contains(pixel);
 }
@@ -34,6 +39,10 @@ void ScreenButton::Awake() {
 void ScreenButton::OnDestroy() { std::erase(Buttons(), this); }
 
 void ScreenButton::Update() {
+    if (AnyModalShown(this)) {
+        pressedFinger_.reset();
+        return;
+    }
     for (const engine::Touch& touch : scene().engine().input().touches()) {
         if (touch.phase == engine::TouchPhase::Began && Contains(touch.position)) pressedFinger_ = touch.fingerId;
         if (!pressedFinger_ || *pressedFinger_ != touch.fingerId) continue;

@@ -14,10 +14,14 @@ class ScreenAnchor;
 class ScreenButton : public engine::Component {
 public:
     std::function<void()> onClick;
+    // A shown modal button takes every tap: the buttons under it do not click.
+    bool modal = false;
 
     // The shown button under the screen pixel, if any.
     static bool AnyContains(glm::vec2 pixel);
     bool Contains(glm::vec2 pixel) const;
+    // A shown modal button other than `self`.
+    static bool AnyModalShown(const ScreenButton* self);
 
 protected:
     void Awake() override;

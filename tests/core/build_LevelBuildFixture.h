@@ -14,11 +14,14 @@ public:
     std::map<int, Level> levels;
     std::map<int, Stage> stages;
     std::map<int, LevelStats> stats;
+    std::map<int, Solution> solutions;
+    std::optional<int> firstLevel;
 
     std::optional<Level> GetLevelForID(int id) override { return Find(levels, id); }
     std::optional<Stage> GetStageForID(int id) override { return Find(stages, id); }
     std::optional<LevelStats> FindLevelStats(int id) override { return Find(stats, id); }
-    std::optional<Solution> GetSolution(int) override { return std::nullopt; }
+    std::optional<Solution> GetSolution(int id) override { return Find(solutions, id); }
+    std::optional<int> FirstLevelOfFirstStage() override { return firstLevel; }
 
 private:
     template <class T>

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/camera/ScreenMapping.h"
+#include "core/solution/TutorialHand.h"
 #include "core/terrain/ITouchRuntime.h"
 #include "core/terrain/TouchHandler.h"
+#include "editor/AdminSettingsView.h"
 #include "engine/render/Camera.h"
 #include "screens/TutorialManager.h"
 #include "terrain_TerrainFixture.h"
@@ -38,6 +40,7 @@ protected:
         camObject->transform().setPosition({20.0f, 40.0f, -80.0f});
         mapping.SetCamera(camera);
         BuildDefault();
+        handler.tutHand = hand;
     }
 
     Touch At(glm::vec2 world, TouchPhase phase, glm::vec2 deltaPixels = {0, 0}) const {
@@ -58,6 +61,7 @@ protected:
     ScreenMapping mapping;
     FakeRuntime runtime;
     TouchHandler handler{runtime, cutter, mapping};
+    TutorialHand* hand = engine.scene().CreateObject("TutHand")->AddComponent<TutorialHand>();
 };
 
 TEST_F(TerrainTouch, TapDigsAndMinersPlanAgain) {
@@ -65,8 +69,55 @@ TEST_F(TerrainTouch, TapDigsAndMinersPlanAgain) {
     handler.HandleTouch(At({17.5f, 32.5f}, TouchPhase::Began), 1.0);
     EXPECT_LT(SandArea(), before - 29.0);
     EXPECT_EQ(runtime.replans, 1);
-    EXPECT_TRUE(handler.handPressed);
+    EXPECT_TRUE(hand->Pressed());
 }
+
+TEST_F(TerrainTouch, TheHandLetsGoOverAControlAndHidesWhenTheFingerLifts) {
+    handler.HandleTouch(At({17.5f, 32.5f}, TouchPhase::Began), 0.0);
+    hand->Play(TutorialHand::HandState);
+    ASSERT_TRUE(hand->Pressed());
+    runtime.overControl = true;
+    handler.HandleTouch(At({22.5f, 32.5f}, TouchPhase::Began), 0.1);
+    EXPECT_FALSE(hand->Pressed());
+    EXPECT_TRUE(hand->Visible());
+    runtime.overControl = false;
+    handler.HandleTouch(At({22.5f, 32.5f}, TouchPhase::Began), 0.2);
+    ASSERT_TRUE(hand->Pressed());
+    handler.HandleTouch(At({22.5f, 32.5f}, TouchPhase::Ended), 0.3);
+    EXPECT_EQ(hand->State(), "Hidden");
+    EXPECT_FALSE(hand->Pressed());
+}
+
+struct StaffHandCase {
+    TutHand option;
+    const char* state;
+    bool follows;
+};
+
+class TerrainTouchStaffHand : public TerrainTouch, public testing::WithParamInterface<StaffHandCase> {};
+
+TEST_P(TerrainTouchStaffHand, TheStaffOptionPutsItsHandOnTheDiggingFinger) {
+    AdminSettingsView settings;
+    settings.tutHand = GetParam().option;
+    AdminSettingsView::instance = &settings;
+    handler.HandleTouch(At({17.5f, 32.5f}, TouchPhase::Began), 0.0);
+    AdminSettingsView::instance = nullptr;
+    EXPECT_EQ(hand->State(), GetParam().state);
+    const glm::vec3 at = hand->Position();
+    if (GetParam().follows) {
+        EXPECT_NEAR(at.x, 17.5f, 1e-2f);
+        EXPECT_NEAR(at.y, 32.5f, 1e-2f);
+    } else {
+        EXPECT_FALSE(hand->Visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, TerrainTouchStaffHand,
+                         testing::Values(StaffHandCase{TutHand::off, "Hidden", false},
+                                         StaffHandCase{TutHand::hand, "hand", true},
+                                         StaffHandCase{TutHand::pickaxe, "pickaxe", true},
+                                         StaffHandCase{TutHand::shovel, "shovel", true}),
+                         [](const auto& info) { return std::string(info.param.state); });
 
 struct ControlCase {
     const char* name;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "screens/GameView.h"
 #include "screens/LoadingScreen.h"
+#include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
 #include "screens/startup/GameScenes.h"
 #include "screens/startup/GameSession.h"
@@ -45,6 +46,13 @@ public:
         });
     }
     GameManager& game() const { return *GameManager::instance; }
+    // Waits for the tutorial's dialog and taps it once per line; true when
+    // it came and went.
+    bool ReadTutorialDialog() {
+        if (!RunUntil([] { return TutorialManager::IsDisplaying(); }, 60)) return false;
+        for (int line = 0; line < 5 && TutorialManager::IsDisplaying(); ++line) Tap("Tutorial Dialog");
+        return !TutorialManager::IsDisplaying();
+    }
 
     // A tap, down in one frame and up in the next, on the named button.
     void Tap(const std::string& buttonName) {

@@ -23,6 +23,16 @@ void DigWinningRamp(GameManager& game) {
 
 bool Won() { return UIManager::state == GameState::levelCompletedView; }
 
+// A new player's first level opens guided: a tap on the tutorial dialog for
+// each of its lines, then `touchLevel` sets the paused level moving.
+void PassTheFirstLevelTutorial(GameRun& run, bool touchLevel) {
+    ASSERT_TRUE(run.ReadTutorialDialog());
+    ASSERT_TRUE(run.game().physicsPaused);
+    if (!touchLevel) return;
+    run.Touch(run.engine.input().screenSize * 0.5f);
+    ASSERT_FALSE(run.game().physicsPaused);
+}
+
 // The screens follow the state on their next frame.
 void OneFrame(GameRun& run) {
     run.RunUntil([] { return false; }, 1);
@@ -67,6 +77,7 @@ TEST(GameStart, ASolvedLevelStaysSolvedAndTheNextStartOpensTheNextLevel) {
     {
         GameRun run(data.path());
         ASSERT_TRUE(run.RunUntilLevelShown());
+        PassTheFirstLevelTutorial(run, true);
         DigWinningRamp(run.game());
         ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
         OneFrame(run);
@@ -84,6 +95,7 @@ TEST(GameStart, NextOnTheLevelCompleteScreenBuildsTheNextLevel) {
     testsupport::TempDir data;
     GameRun run(data.path());
     ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
     DigWinningRamp(run.game());
     ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
     OneFrame(run);
@@ -98,6 +110,7 @@ TEST(GameStart, ADeathShowsTheLostOverlayAndRestartPlaysTheLevelAgain) {
     testsupport::TempDir data;
     GameRun run(data.path());
     ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
     MinerScript* miner = run.game().minerList.front().get();
     ASSERT_NE(miner, nullptr);
     run.game().MinerDidDie(*miner);
@@ -120,6 +133,7 @@ TEST(GameStart, TouchesOnTheRestartButtonAreScreenControlsAndRestart) {
     testsupport::TempDir data;
     GameRun run(data.path());
     ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, false);
     engine::GameObject* button = run.engine.scene().FindByName("Button Restart");
     ASSERT_NE(button, nullptr);
     const auto rect = button->GetComponent<ScreenAnchor>()->PixelRect(run.engine.input().screenSize);
