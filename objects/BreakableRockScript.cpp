@@ -10,6 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Scene.h"
+#include "objects/BlastWave.h"
+#include "objects/BombScript.h"
 
 void BreakableRockScript::Awake() {
     ObstacleScript::Awake();
@@ -30,7 +32,16 @@ void BreakableRockScript::BreakRock(glm::vec2 pos, glm::vec2 force) {
     BreakNow({pos.x, pos.y, 0.0f}, {unit.x, unit.y, 0.0f});
 }
 
+void BreakableRockScript::BombDidExplode(BombScript& bomb) {
+    Logger::Log("BombDidExplode()" + gameObject().name);
+    const BlastWave wave = BlastWave::Between(bomb, transform().position());
+    const glm::vec3 from = bomb.transform().position();
+    if (wave.InHole()) BreakRock({from.x, from.y}, wave.Impulse());
+}
+
 void BreakableRockScript::BreakNow(glm::vec3, glm::vec3) {
+    // A replayed break of a rock that a replayed blast already broke.
+    if (!gameObject().activeSelf()) return;
     Logger::Log("BreakNow()" + gameObject().name);
     const glm::vec3 at = transform().position();
     if (engine::GameObject* debris = scene().engine().prefabs().Instantiate("RockSplitter", at)) {

@@ -16,6 +16,7 @@ const glm::vec4 kIce{0.80f, 0.95f, 1.00f, 0.8f};
 const glm::vec4 kDark{0.15f, 0.15f, 0.18f, 1.0f};
 const glm::vec4 kRed{0.85f, 0.15f, 0.15f, 1.0f};
 const glm::vec4 kWhite{1.0f};
+const glm::vec4 kSpark{1.0f, 0.85f, 0.3f, 1.0f};
 
 ColliderDef Box(glm::vec2 size = {1, 1}, glm::vec2 offset = {0, 0}, bool trigger = false) {
     return {ColliderShape::Box, size, 0.5f, offset, trigger};
@@ -146,6 +147,19 @@ ObjectTemplate Ladder() {
     return t;
 }
 
+// A bomb with its fuse: the wick's rope points from the bomb's top to the
+// tip (in the bomb's own units, so they grow with it) and the spark.
+ObjectTemplate Bomb() {
+    ObjectTemplate t = Prop("Bomb", B::Bomb, "metal", Dynamic(), Circle(), Disc(kDark), true);
+    t.parts.push_back(PartDef{"Fuse", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, {}, R::None, false});
+    const std::vector<glm::vec3> rope{{0.0f, 0.45f, 0}, {0.04f, 0.56f, 0}, {0.12f, 0.65f, 0}, {0.22f, 0.7f, 0},
+                                      {0.32f, 0.72f, 0}};
+    for (std::size_t i = 0; i < rope.size(); ++i)
+        t.parts.push_back(PartDef{"FusePoint" + std::to_string(i), "", "", 0, rope[i], {1, 1, 1}, {}, {}, {}, R::None, false});
+    t.parts.push_back(PartDef{"Spark", "", "", -1, rope.back(), {0.06f, 0.06f, 1}, {}, {}, Disc(kSpark), R::None, false});
+    return t;
+}
+
 ObjectTemplate Cell(std::string name, B behaviour, std::string tag, std::string layer) {
     ObjectTemplate t;
     t.name = std::move(name);
@@ -167,7 +181,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.back().parts[0].look = Quad(kWood, {-0.5f, 0.0f});
     all.push_back(Prop("GameOver", B::GameOver, "Untagged", {}, Box({1, 1}, {0, 0}, true), Quad({1, 0, 0, 0.2f})));
     all.push_back(Prop("CutHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), {}));
-    all.push_back(Prop("Bomb", B::Bomb, "metal", Dynamic(), Circle(), Disc(kDark), true));
+    all.push_back(Bomb());
     all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, kDiamond));
     all.push_back(Prop("HeavyButton", B::HeavyButton, "metal", Kinematic(), Box({4.0f, 1.0f}), Quad(kRed)));
     all.push_back(Prop("Logo_qui", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));

@@ -13,6 +13,7 @@
 #include "monetisation/GJAnalyticsManager.h"
 #include "objects/BombScript.h"
 #include "objects/CoinScript.h"
+#include "objects/Explosion.h"
 #include "objects/ObstacleScript.h"
 #include "screens/GameOverTipScript.h"
 #include "screens/GameView.h"
@@ -125,7 +126,7 @@ bool GameManager::TriggerBombExplosion(BombScript& bomb) {
     BombScript* sent = &bomb;
     Broadcaster().Send("BombDidExplode", LevelBroadcaster::Obstacles | LevelBroadcaster::Miners, sent);
     if (engine::GameObject* blast = scene().engine().prefabs().Instantiate("Explosion", at)) {
-        blast->transform().localScale = glm::vec3(bomb.scale);
+        blast->AddComponent<Explosion>()->Show(bomb.scale);
         levelObjects.Add(blast);
     }
     return true;

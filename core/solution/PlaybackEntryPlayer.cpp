@@ -35,7 +35,7 @@ void PlaybackEntryPlayer::Explode(int index) {
     for (engine::GameObject* object : game_.levelObjects.Objects()) {
         auto* bomb = object->GetComponent<BombScript>();
         if (!bomb || bomb->index != index) continue;
-        game_.TriggerBombExplosion(*bomb);
+        bomb->ExplodeNow(true);
         return;
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+class GameObject;
+class LineRenderer;
+}
+
+// The fuse on top of a bomb: a wick through its rope points, drawn from
+// the bomb up to the burning end, and the spark that sits there. Purely
+// visual; its scatter never draws from the level's random stream.
+class BombFuse {
+public:
+    // The template's parts: "Fuse" holds the rope points in order from the
+    // bomb to the tip, "Spark" is the burning end.
+    static constexpr const char* fuseName = "Fuse";
+    static constexpr const char* sparkName = "Spark";
+
+    engine::LineRenderer* fuseRend = nullptr;
+    engine::GameObject* spark = nullptr;
+    std::vector<engine::GameObject*> points;
+
+    // Takes the parts under the bomb; the wick's line is made here when the
+    // template has none. A bomb without parts draws nothing.
+    void Take(engine::GameObject& bomb);
+    // What is left of the fuse: 1 is a new fuse, 0 burnt down.
+    void Draw(float remaining);
+    void ShowSpark(bool shown);
+    void ShowLine(bool shown);
+
+private:
+    engine::GameObject* bomb_ = nullptr;
+    float sparkSize_ = 1.0f;
+};

@@ -1,0 +1,125 @@
+#include "objects/BombScript.h"
+
+#include <glm/geometric.hpp>
+
+#include "core/GameManager.h"
+#include "core/Logger.h"
+#include "core/PhysicsConstant.h"
+#include "core/build/LevelLayers.h"
+#include "core/theme/HapticManager.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
+#include "objects/BlastWave.h"
+#include "objects/BombImpact.h"
+#include "objects/sound/AudioSource.h"
+#include "objects/sound/SoundRandom.h"
+#include "screens/SettingsView.h"
+
+namespace {
+
+// A bomb's blast pushes another bomb half as hard as other props.
+constexpr float kBombPushShare = 0.5f;
+
+bool PhysicsPaused() { return GameManager::instance && GameManager::instance->physicsPaused; }
+bool PlayingBack() { return GameManager::instance && GameManager::instance->isPlayingSolution; }
+
+} // namespace
+
+void BombScript::Start() {
+    if (!rigidBody) rigidBody = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!thisRenderer) thisRenderer = gameObject().GetComponent<engine::Renderer>();
+    if (!bombSource) bombSource = gameObject().AddComponent<AudioSource>();
+    scale = transform().localScale.x / 5.0f;
+    fuse.Take(gameObject());
+    fuse.ShowSpark(false);
+    countDown = countStart;
+    UpdateFuse();
+    blastRadius = 5.5f;
+    fuse.ShowLine(true);
+    if (rigidBody) rigidBody->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Discrete);
+}
+
+void BombScript::UpdateFuse() {
+    fuse.Draw(countStart > 0 ? static_cast<float>(countDown) / static_cast<float>(countStart) : 0.0f);
+}
+
+void BombScript::StartFuse() {
+    if (aboutToExplode || exploding) return;
+    fuse.ShowSpark(true);
+    aboutToExplode = true;
+    if (SettingsView::soundOn && bombSource) {
+        bombSource->clip = fuseClip;
+        bombSource->loop = true;
+        bombSource->Play();
+    }
+}
+
+void BombScript::StopFuse() {
+    aboutToExplode = false;
+    fuse.ShowSpark(false);
+    // A fuse that stops burning stops hissing too.
+    if (bombSource && bombSource->loop) {
+        bombSource->Stop();
+        bombSource->loop = false;
+    }
+}
+
+void BombScript::FixedUpdate() {
+    ObstacleScript::FixedUpdate();
+    if (exploding || PhysicsPaused()) return;
+    if (aboutToExplode) {
+        --countDown;
+        UpdateFuse();
+        if (countDown <= 0) ExplodeNow(false);
+    } else if (chainReacting) {
+        if (--countDown <= 0) ExplodeNow(false);
+    }
+}
+
+void BombScript::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    const float speed = glm::length(collision.relativeVelocity);
+    Logger::Log("Bomb hit:" + collision.name() + " tag:" + collision.tag() + " / " + std::to_string(speed));
+    if (chainReacting || collision.contactCount == 0) return;
+    if (BombImpact::Explodes(collision.relativeVelocity, collision.GetContact(0).normal, collision.name()))
+        ExplodeNow(false);
+}
+
+void BombScript::BombDidExplode(BombScript& bomb) {
+    if (&bomb == this) return;
+    const BlastWave wave = BlastWave::Between(bomb, transform().position());
+    if (wave.InHole() && !chainReacting && !exploding) {
+        chainReacting = true;
+        countDown = chainCount;
+    }
+    if (rigidBody) rigidBody->AddForce(wave.Impulse() * kBombPushShare, engine::ForceMode2D::Impulse);
+}
+
+void BombScript::ExplodeNow(bool isSolutionPlayback) {
+    if (PlayingBack() && !isSolutionPlayback) return;
+    // A bomb goes off once, however often a fire or a record asks again.
+    if (exploding) return;
+    if (GameManager::instance && !GameManager::instance->TriggerBombExplosion(*this)) return;
+    StopFuse();
+    exploding = true;
+    TakeOutOfPlay();
+    PlayBlast();
+}
+
+void BombScript::TakeOutOfPlay() {
+    fuse.ShowLine(false);
+    // The layer takes it out of every contact; the scene draws all layers.
+    if (thisRenderer) thisRenderer->setEnabled(false);
+    gameObject().layer = LevelLayers::Get(PhysicsConstant::HiddenLayer);
+    if (rigidBody) rigidBody->setSimulated(false);
+}
+
+void BombScript::PlayBlast() {
+    if (SettingsView::soundOn && bombSource && !bombClips.empty()) {
+        bombSource->loop = false;
+        bombSource->clip = bombClips[static_cast<std::size_t>(SoundRandom::Range(0, static_cast<int>(bombClips.size())))];
+        bombSource->Play();
+    }
+    if (SettingsView::vibrateOn && haptics) haptics->VibrateDevice(ImpactFeedbackStyle::Heavy);
+}
