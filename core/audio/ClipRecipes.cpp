@@ -72,6 +72,11 @@ std::vector<ClipRecipe> Build() {
     AddTakes(t, {.name = "drill", .seconds = 0.3f, .startHz = 110.0f, .endHz = 105.0f, .toneLevel = 0.6f,
                  .overtone = 0.8f, .noiseLevel = 0.7f, .noiseBrightness = 0.6f, .attack = 0.01f, .decay = 3.0f,
                  .tremoloHz = 38.0f, .seed = 52}, 2, 0.05f);
+    // Bombs: a deep boom with a rumbling tail, and the fuse's hiss.
+    AddTakes(t, {.name = "bomb_blast", .seconds = 1.2f, .startHz = 70.0f, .endHz = 28.0f, .toneLevel = 0.9f,
+                 .noiseLevel = 1.0f, .noiseBrightness = 0.25f, .attack = 0.003f, .decay = 3.5f, .seed = 71,
+                 .peak = 0.9f}, 2, 0.08f);
+    t.push_back(Loop("bomb_fuse", 0.5f, 0.7f, 0.55f, 0.0f, 29.0f, 72));
     // Digging: a crumbly loop under the finger.
     t.push_back(Loop("dig_crumble", 0.6f, 1.0f, 0.3f, 0.0f, 17.0f, 61));
     t.push_back(Loop("fire_loop", 0.8f, 1.0f, 0.45f, 0.0f, 23.0f, 62));

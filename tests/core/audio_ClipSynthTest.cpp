@@ -59,13 +59,13 @@ TEST(ClipLibraryTest, HasEveryGroupTheGamePlays) {
     const ClipLibrary library;
     for (const char* group : {"step_sand", "step_stone", "step_wood", "step_metal", "voice_hup", "voice_yay",
                               "voice_oh", "voice_push", "voice_hurt", "voice_drown", "impact_sand", "impact_stone",
-                              "impact_wood", "impact_metal", "pick", "drill"}) {
+                              "impact_wood", "impact_metal", "pick", "drill", "bomb_blast"}) {
         SCOPED_TRACE(group);
         const auto names = library.Group(group);
         ASSERT_FALSE(names.empty());
         for (const auto& name : names) EXPECT_NE(library.Find(name), nullptr);
     }
-    for (const char* loop : {"slide_sand", "slide_stone", "slide_wood", "slide_metal", "dig_crumble", "fire_loop"})
+    for (const char* loop : {"slide_sand", "slide_stone", "slide_wood", "slide_metal", "dig_crumble", "fire_loop", "bomb_fuse"})
         EXPECT_NE(library.Find(loop), nullptr) << loop;
     EXPECT_EQ(library.Find("no_such_clip"), nullptr);
 }
