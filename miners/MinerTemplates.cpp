@@ -63,6 +63,7 @@ void MinerTemplates::Build(engine::GameObject& root, bool monster) {
     auto* sound = root.AddComponent<MinerSoundScript>();
     auto* miner = root.AddComponent<MinerScript>();
     miner->isMonster = monster;
+    if (monster) miner->minerMask = PhysicsLayer::kMonsterMask;
     miner->layerName = monster ? "monster" : "miner";
     miner->rigidBody = rb;
     miner->footCollider = foot;

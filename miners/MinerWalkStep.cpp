@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerPhysicsRules.h"
 #include "miners/MinerScript.h"
+#include "miners/ObjectCollisionController.h"
 #include "objects/BreakableRockScript.h"
 #include "objects/ObstacleScript.h"
 
@@ -45,7 +46,7 @@ void MinerWalkStep::Run() {
     m.dirX = m.turnAngle >= 0.0f ? 1.0f : -1.0f;
     if (m.hasGroundContact && !Drive()) return;
     m.stoppedFrames = std::fabs(m.vel.x) < 0.2f ? m.stoppedFrames + 1 : 0;
-    BodyProbe();
+    if (!BodyProbe()) return;
     FootProbe();
     if (m.stoppedFrames > 30) {
         m.DebugText("no foot hit, StoppedFrames>30, jump if possible otherwise turn around");
@@ -60,15 +61,26 @@ bool MinerWalkStep::PushEnded() {
     if (!o) return false;
     if (o->kind() != ObstacleType::SeeSaw) {
         const float dist = glm::distance(m.transform().position(), o->transform().position());
-        if (std::fabs(dist - m.distToPushBody) <= 0.5f) return false;
-        m.DebugText("stop pushing with:" + o->name() + " dist1:" + std::to_string(m.distToPushBody) +
-                    " dist2:" + std::to_string(dist));
+        if (DroppedAway(*o)) {
+            m.DebugText("stop pushing, " + o->name() + " dropped off the edge");
+        } else {
+            if (std::fabs(dist - m.distToPushBody) <= 0.5f) return false;
+            m.DebugText("stop pushing with:" + o->name() + " dist1:" + std::to_string(m.distToPushBody) +
+                        " dist2:" + std::to_string(dist));
+        }
     } else {
         if (!(engine::Time::time() - m.pushTimestamp > 0.5)) return false;
         m.DebugText("stop pushing after 0.5s");
     }
     m.StopPushing(true);
     return true;
+}
+
+bool MinerWalkStep::DroppedAway(const ObstacleScript& pushed) const {
+    // Pushed along a floor or down a slope the prop moves with the miner; one
+    // that sinks faster than the miner has lost its floor, and the miner
+    // stays at the edge instead of being carried over it by its own push.
+    return pushed.rigidBody && pushed.rigidBody->velocity().y - miner.vel.y < -kDropSpeed;
 }
 
 bool MinerWalkStep::Drive() {
@@ -116,21 +128,24 @@ bool MinerWalkStep::Drive() {
     return true;
 }
 
-void MinerWalkStep::BodyProbe() {
+bool MinerWalkStep::BodyProbe() {
     MinerScript& m = miner;
     const glm::vec2 F = m.Forward();
     const glm::vec2 origin = BodyPos(m) + kUp * 0.5f + F * 0.5f;
     const engine::RaycastHit2D hit = m.scene().physics().CircleCast(origin, 1.0f, Normalised(F + kUp * 0.4f),
                                                                     engine::Physics2D::kInfinity, m.footMask,
                                                                     m.rigidBody);
-    if (!hit) return;
+    if (!hit) return true;
     if (!hit.rigidbody) {
         float limit = 1.0f;
         auto* rock = hit.gameObject().GetComponent<BreakableRockScript>();
         if (rock && HasTool(m) && m.state != MinerState::picking) {
             if (hit.distance < 1.0f && HasPickaxe(m)) {
-                // Picking the rock comes with the tool work.
-                return;
+                // A miner with a pickaxe does not turn at the rock: it picks
+                // it as soon as the contact rules let it.
+                m.breakableRock = rock;
+                if (m.objectCollisionController->CanPickRock()) m.StartPicking();
+                return false;
             }
             limit = 0.5f;
         }
@@ -138,22 +153,27 @@ void MinerWalkStep::BodyProbe() {
             m.DebugText("Body hit -  jump if possible otherwise turn around");
             m.JumpIfPossibleOtherwiseTurnAround();
         }
-        return;
+        return true;
     }
     ObstacleScript* o = ObstacleOf(hit.rigidbody);
     if (o && !o->pushable && hit.distance < 1.0f) {
         m.DebugText("Body hit with " + hit.name() + ", jump if possible otherwise turn around");
         m.JumpIfPossibleOtherwiseTurnAround();
     }
+    return true;
 }
 
 void MinerWalkStep::FootProbe() {
     MinerScript& m = miner;
     const float a = m.floorAngle * kDegToRad;
     const glm::vec2 f = m.dirX * 0.4f * glm::vec2(std::cos(a), std::sin(a));
-    const engine::RaycastHit2D hit = m.scene().physics().CircleCast(BodyPos(m) + kUp * 0.35f + f, 1.6f, f, 0.2f,
-                                                                    m.footMask, m.rigidBody);
+    const glm::vec2 origin = BodyPos(m) + kUp * 0.35f + f;
+    const engine::RaycastHit2D hit = m.scene().physics().CircleCast(origin, 1.6f, f, 0.2f, m.footMask, m.rigidBody);
     if (!hit) return;
+    // The wide probe may start overlapping a wall at the miner's back; that
+    // touch says nothing about the way ahead, and taking it for a wall turned
+    // a miner that had just turned away from a wall back into it, for good.
+    if (hit.distance <= 0.0f && OverlapsHalf(origin, -f) && !OverlapsHalf(origin, f)) return;
     if (hit.rigidbody) {
         ObstacleScript* o = ObstacleOf(hit.rigidbody);
         if (o) {
@@ -180,6 +200,11 @@ void MinerWalkStep::FootProbe() {
         m.DebugText("FootHit hit with " + hit.name() + ", jump if possible otherwise turn around");
         m.JumpIfPossibleOtherwiseTurnAround();
     }
+}
+
+bool MinerWalkStep::OverlapsHalf(glm::vec2 origin, glm::vec2 towards) const {
+    const glm::vec2 centre = origin + Normalised(towards) * kHalfProbe;
+    return miner.scene().physics().OverlapCircle(centre, kHalfProbe, miner.footMask) != nullptr;
 }
 
 void MinerWalkStep::LookAhead() {

@@ -7,9 +7,11 @@
 
 #include "core/GJMath.h"
 #include "engine/Animator.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerHost.h"
 #include "miners/MinerPhysicsRules.h"
@@ -17,6 +19,7 @@
 #include "miners/MinerSoundScript.h"
 #include "miners/SoundFrameController.h"
 #include "objects/BombScript.h"
+#include "objects/BreakableRockScript.h"
 #include "objects/sound/FloorMaterial.h"
 
 namespace {
@@ -40,6 +43,10 @@ float Cosine(glm::vec2 a, glm::vec2 b) {
 ObstacleScript* ObstacleOf(const engine::Rigidbody2D* rb) {
     return rb ? rb->gameObject().GetComponent<ObstacleScript>() : nullptr;
 }
+
+bool Carries(ToolType carried, ToolType tool) { return (static_cast<int>(carried) & static_cast<int>(tool)) != 0; }
+
+float Height(const engine::Component& c) { return c.transform().position().y; }
 
 } // namespace
 
@@ -188,6 +195,7 @@ void ObjectCollisionController::StartPushIfPushable(const engine::Collision2D& c
 void ObjectCollisionController::OnCollisionStay(const engine::Collision2D& c) {
     if (miner.isPlayingSolution || !c.collider || !c.otherCollider) return;
     miner.CheckFloorNormal(c);
+    UseToolOnRock(c);
     if (c.rigidbody && c.rigidbody->gameObject().name == "Door" && miner.pushObstacle)
         miner.pushTimestamp = static_cast<float>(engine::Time::time());
     const MaterialType material = FloorMaterial(c.tag()).materialType;
@@ -201,6 +209,31 @@ void ObjectCollisionController::OnCollisionStay(const engine::Collision2D& c) {
     } else {
         miner.soundFrameController->SetSpeed(static_cast<int>(material), 0.0f);
     }
+}
+
+void ObjectCollisionController::UseToolOnRock(const engine::Collision2D& c) {
+    if (c.rigidbody || miner.toolType == ToolType::none) return;
+    if (miner.state == MinerState::drilling || miner.state == MinerState::picking) return;
+    auto* rock = c.gameObject().GetComponent<BreakableRockScript>();
+    if (!rock) return;
+    if (CanPickRock() && Carries(miner.toolType, ToolType::pickaxe)) {
+        miner.breakableRock = rock;
+        miner.StartPicking();
+        return;
+    }
+    if (!Carries(miner.toolType, ToolType::jackhammer) || Height(*rock) >= Height(miner) ||
+        rock == miner.breakableRock.get())
+        return;
+    miner.breakableRock = rock;
+    if (DrillReaches(*rock)) miner.StartDrilling();
+}
+
+bool ObjectCollisionController::DrillReaches(const ObstacleScript& rock) const {
+    const glm::vec2 from = Pos2(rock.gameObject()) + glm::vec2(0.0f, 3.0f);
+    for (const engine::RaycastHit2D& hit :
+         miner.scene().physics().CircleCastAll(from, 1.0f, {0.0f, -1.0f}, 2.0f, miner.footMask, miner.rigidBody))
+        if (&hit.gameObject() == &rock.gameObject()) return true;
+    return false;
 }
 
 void ObjectCollisionController::OnCollisionExit(const engine::Collision2D& c) {

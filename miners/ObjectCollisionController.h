@@ -31,6 +31,10 @@ private:
     bool HitByObstacle(const engine::Collision2D& collision, ObstacleScript& obstacle);
     void WalkOnDoor(const engine::Collision2D& collision);
     void StartPushIfPushable(const engine::Collision2D& collision, ObstacleScript* obstacle);
+    // Picks a rock ahead or drills one underfoot with the tool carried.
+    void UseToolOnRock(const engine::Collision2D& collision);
+    // Whether the rock is what a drill set to it from above would reach.
+    bool DrillReaches(const ObstacleScript& rock) const;
     bool OwnIs(const engine::Collision2D& collision, const char* tag) const;
 
     MinerScript& miner;

@@ -78,6 +78,9 @@ public:
     static constexpr engine::LayerMask kClimbMask = kTerrain | engine::LayerMask::FromLayer(Obstacle) | engine::LayerMask::FromLayer(Miner);
     // What the look-ahead for other miners sees.
     static constexpr engine::LayerMask kMinerMask = engine::LayerMask::FromLayer(Miner) | engine::LayerMask::FromLayer(Monster) | engine::LayerMask::FromLayer(Climber) | engine::LayerMask::FromLayer(Obstacle);
+    // What a monster's look-ahead sees: it turns at other monsters and props
+    // but walks on into a miner, whose touch it punches.
+    static constexpr engine::LayerMask kMonsterMask = engine::LayerMask::FromLayer(Monster) | engine::LayerMask::FromLayer(Obstacle);
 
     // The layer's collision row of the matrix above.
     static engine::LayerMask CollisionRow(int layer);

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerScript.h"
 #include "miners/MinerSoundScript.h"
+#include "miners/motions/LadderStepOff.h"
 #include "miners/motions/MotionPhase.h"
 #include "miners/rules/LadderChance.h"
 #include "miners/rules/LadderMarkers.h"
@@ -68,10 +69,10 @@ engine::Routine FinishClimbCoroutine::FinishClimb(MinerScript& miner) {
     ChooseSide(miner);
     const MaterialType floor = miner.GetFloorMaterialType();
     if (floor != MaterialType::other && miner.minerSoundScript) miner.minerSoundScript->BounceSound(floor, 10.0f);
-    if (miner.pathFinder && miner.pathFinder->CheckPathFinder()) {
-        miner.dirX = miner.pathFinder->GetFirstPointOnPath().x > miner.Position().x ? 1.0f : -1.0f;
-        miner.state = MinerState::walking;
-    }
+    // With a path to follow the miner walks on once it is off the ladder;
+    // walking before that would let it drop while still turning.
+    const bool followPath = miner.pathFinder && miner.pathFinder->CheckPathFinder();
+    if (followPath) miner.dirX = miner.pathFinder->GetFirstPointOnPath().x > miner.Position().x ? 1.0f : -1.0f;
     MotionPhase::Stop(miner);
     const float endAngle = miner.dirX * 90.0f;
     co_await MotionPhase::Frames(kDuration, [&](float t) {
@@ -83,10 +84,11 @@ engine::Routine FinishClimbCoroutine::FinishClimb(MinerScript& miner) {
     miner.turnAngle = endAngle;
     miner.ApplyRoll();
     miner.ApplyYaw();
+    if (miner.state == MinerState::stopClimbing && LadderStepOff::Needed(miner)) co_await LadderStepOff::Step(miner);
     if (miner.state != MinerState::dead) miner.SetMinerLayer(PhysicsLayer::GetLayer(miner.layerName));
     if (miner.state == MinerState::stopClimbing) {
         miner.DebugText("Stop Climb new dir:" + std::to_string(miner.dirX));
-        miner.state = MinerState::jumping;
+        miner.state = followPath ? MinerState::walking : MinerState::jumping;
     } else {
         miner.DebugText("Stop climbing --> state had changed before stopped");
     }

@@ -19,6 +19,20 @@ TEST_P(ShippedLevel, IsWonByItsDigScriptTheSameWayEveryRun) {
     EXPECT_EQ(second.ToJson(), first.ToJson());
 }
 
+// A finger lands a little off the ideal line: the same strokes moved by one
+// unit either way still win.
+TEST_P(ShippedLevel, IsWonWithItsStrokesAFingerWidthOff) {
+    const auto level = shipped::LevelFile(GetParam());
+    const auto digs = shipped::DigScript(GetParam());
+    for (const glm::vec2 offset : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+        auto moved = digs;
+        for (DigStroke& stroke : moved)
+            for (glm::vec2& point : stroke) point += offset;
+        const LevelRunResult run = HeadlessLevelRun::Run(level, moved, 60.0);
+        EXPECT_EQ(run.result, "won") << "strokes moved by (" << offset.x << ", " << offset.y << "): " << run.ToJson();
+    }
+}
+
 TEST_P(ShippedLevel, IsNotWonWithoutDigging) {
     const LevelRunResult run = HeadlessLevelRun::Run(shipped::LevelFile(GetParam()), {}, 30.0);
     EXPECT_NE(run.result, "won") << run.ToJson();
