@@ -16,13 +16,14 @@ set_tests_properties(render_screenshot_xvfb PROPERTIES
   # Mesa and SDL keep allocations until exit.
   ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-shot")
 
-# A scripted finger stroke in the window: the level shows the cut ramp from
-# the miner's ledge down to the exit (the PNG stays for a look).
+# Scripted touches in the window on a new player's first level: two taps read
+# the tutorial dialog, then a stroke along the hand's path cuts the miner's way
+# to the exit (the PNG stays for a look).
 set(dig_shot ${CMAKE_CURRENT_BINARY_DIR}/render_dig_screenshot.png)
 add_test(NAME render_dig_screenshot_xvfb
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
 rm -rf \"$2\" \"$3\"
-xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --data-dir \"$3\" --frames 60 --size 540x960 --dig '3,60 20,40 37,14' --screenshot \"$2\" || exit 1
+xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --data-dir \"$3\" --frames 90 --size 540x960 --dig '20,50' --dig '20,50' --dig '20,43 38,43' --screenshot \"$2\" || exit 1
 \"$1\" --check-screenshot \"$2\" --size 540x960 && test -f \"$3/PlayerDB.db\""
     sh $<TARGET_FILE:sandpath> ${dig_shot} ${CMAKE_CURRENT_BINARY_DIR}/dig-shot-data)
 set_tests_properties(render_dig_screenshot_xvfb PROPERTIES
