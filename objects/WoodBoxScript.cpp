@@ -5,6 +5,7 @@
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
 #include "core/GameManager.h"
+#include "core/terrain/StandingRoom.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -32,10 +33,10 @@ void WoodBoxScript::Shape() {
     const float H = std::max(obstacle->height(), 1.0f);
     const float D = std::min({H, 4.0f, L});
     transform().localScale = {L, H, D};
-    if (GameManager::instance)
-        GameManager::instance->cutter().CutBoxHoleAt(obstacle->pos,
-                                                     {L + 2 * GameGlobals::padding, H + 2 * GameGlobals::padding},
-                                                     obstacle->rotation, false);
+    if (GameManager::instance) {
+        const StandingRoom room = StandingRoom::For(obstacle->pos, {L, H}, obstacle->rotation, GameGlobals::padding);
+        GameManager::instance->cutter().CutBoxHoleAt(room.centre, room.size, obstacle->rotation, false);
+    }
     if (rigidBody) {
         rigidBody->setMass((L + H) * 0.22f * 0.5f);
         rigidBody->setCollisionDetectionMode(obstacle->discrete ? engine::CollisionDetectionMode2D::Discrete

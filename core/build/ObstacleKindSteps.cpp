@@ -9,6 +9,7 @@
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
 #include "core/GameManager.h"
+#include "core/terrain/StandingRoom.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -200,7 +201,8 @@ void Cog(Ctx& c) {
 void MetalBox(Ctx& c) {
     const Obstacle& o = c.obstacle;
     Scale(c, {o.length, o.length, std::min(o.length, 4.0f)});
-    BoxHole(c, Pos(c), {o.length + 2 * pad, o.length + 2 * pad}, o.rotation);
+    const StandingRoom room = StandingRoom::For(Pos(c), {o.length, o.length}, o.rotation, pad);
+    BoxHole(c, room.centre, room.size, o.rotation);
     Depth(c, 2.5f);
     Discrete(c, o.discrete);
     Mass(c.object, 0.15f * o.length * o.length);
