@@ -1,6 +1,11 @@
 #include "core/terrain/OutlineClipper.h"
 
+#include "core/terrain/TerrainPath.h"
+
 namespace {
+
+// Slivers along a cut's edge are dropped: nothing a collider or a face can hold.
+bool IsSliver(const ClipperLib::Path& contour) { return TerrainPath::IsSliver(contour); }
 
 // Moves the contours out of the tree: it is thrown away right after.
 void Collect(ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
@@ -9,11 +14,15 @@ void Collect(ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
             Collect(*child, out); // islands inside a hole are pieces of their own
             continue;
         }
+        if (IsSliver(child->Contour)) {
+            Collect(*child, out);
+            continue;
+        }
         SandOutline piece;
         piece.path = std::move(child->Contour);
         piece.holes.reserve(child->Childs.size());
         for (ClipperLib::PolyNode* hole : child->Childs) {
-            piece.holes.push_back(std::move(hole->Contour));
+            if (!IsSliver(hole->Contour)) piece.holes.push_back(std::move(hole->Contour));
             Collect(*hole, out);
         }
         out.push_back(std::move(piece));

@@ -1,9 +1,24 @@
 #include "core/terrain/TerrainPath.h"
 
 #include <algorithm>
+#include <cmath>
 
 IntPoint TerrainPath::PointFrom(float x, float y) {
     return IntPoint(static_cast<ClipperLib::cInt>(x), static_cast<ClipperLib::cInt>(y));
+}
+
+bool TerrainPath::IsSliver(const IntPath& path) {
+    constexpr ClipperLib::cInt kWeldSquared = 4;
+    const auto near = [](const IntPoint& a, const IntPoint& b) {
+        const ClipperLib::cInt dx = a.X - b.X, dy = a.Y - b.Y;
+        return dx * dx + dy * dy <= kWeldSquared;
+    };
+    IntPath welded;
+    welded.reserve(path.size());
+    for (const IntPoint& p : path)
+        if (welded.empty() || !near(welded.back(), p)) welded.push_back(p);
+    while (welded.size() > 1 && near(welded.front(), welded.back())) welded.pop_back();
+    return welded.size() < 3 || std::abs(ClipperLib::Area(welded)) < 2.0;
 }
 
 std::vector<glm::vec2> TerrainPath::ToWorld(const IntPath& path) {

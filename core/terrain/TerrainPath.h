@@ -19,6 +19,10 @@ public:
     static std::vector<glm::vec2> ToWorld(const IntPath& path);
     // Signed area in square world units, counter-clockwise positive.
     static double WorldArea(const IntPath& path);
+    // A sliver a cut leaves along its edge: fewer than three points stay apart
+    // once points within two hundredths merge, or next to no area. Colliders
+    // weld closer points than that, so nothing kept here falls apart there.
+    static bool IsSliver(const IntPath& path);
     // True when p lies inside the closed path (on the edge counts as inside).
     static bool Contains(const IntPath& path, IntPoint p);
 

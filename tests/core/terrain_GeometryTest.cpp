@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GJRandom.h"
 #include "core/terrain/CellGeometry.h"
 #include "core/terrain/CutterShapes.h"
@@ -157,6 +159,24 @@ TEST(TerrainOutlineClipper, SplitsAndEmptiesCells) {
     auto again = OutlineClipper::Cut(holed, CutterShapes::GetCutterBoxPath({10.5f, 20.5f}, {1, 1}, 0));
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].holes.size(), 1u);
+}
+
+TEST(TerrainOutlineClipper, DropsTheSliversACutLeavesAlongItsEdge) {
+    // A cut that stops short of the cell's left side by `left` hundredths.
+    const SandOutline cell = Square();
+    ClipperLib::cInt minX = cell.path[0].X, minY = cell.path[0].Y, maxY = cell.path[0].Y;
+    for (const IntPoint& p : cell.path) {
+        minX = std::min(minX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    for (const auto [left, kept] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}}) {
+        SCOPED_TRACE(left);
+        const IntPath cutter = Ring({{int(minX) + left, int(minY) - 100}, {int(minX) + 2000, int(minY) - 100},
+                                     {int(minX) + 2000, int(maxY) + 100}, {int(minX) + left, int(maxY) + 100}});
+        const std::vector<SandOutline> pieces = OutlineClipper::Cut(cell, cutter);
+        EXPECT_EQ(pieces.size(), kept ? 1u : 0u);
+    }
 }
 
 TEST(TerrainRockOutline, SidesNextToRockStayStraight) {
