@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 
 #include "core/GJMath.h"
-#include "core/GameGlobals.h"
 #include "core/GameManager.h"
 #include "core/Logger.h"
 #include "core/PhysicsConstant.h"
@@ -20,6 +19,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "meta/TaskTracker.h"
+#include "objects/BlastWave.h"
 #include "objects/BombScript.h"
 #include "objects/ObstacleHandles.h"
 #include "objects/sound/AudioSource.h"
@@ -134,14 +134,8 @@ void ObstacleScript::EndPush(engine::Component*) {
 
 void ObstacleScript::BombDidExplode(BombScript& bomb) {
     if (&bomb == this) return;
-    const glm::vec3 delta = transform().position() - bomb.transform().position();
-    // The blast measures depth too, as the props stand at different depths.
-    const float d = glm::length(delta);
-    const float reach = bomb.blastRadius * bomb.scale;
-    const float e = std::max(d, reach);
-    const glm::vec2 u = d <= kTiny ? glm::vec2(0.0f) : glm::vec2(delta.x, delta.y) / d;
-    if (rigidBody && e > 0.0f)
-        rigidBody->AddForce(GameGlobals::bombForce * bomb.scale * u / e, engine::ForceMode2D::Impulse);
+    if (rigidBody)
+        rigidBody->AddForce(BlastWave::Between(bomb, transform().position()).Impulse(), engine::ForceMode2D::Impulse);
     TaskTracker::Report(TaskTypeEnum::ExplodeBarrel, 1);
 }
 

@@ -4,9 +4,6 @@
 
 namespace {
 
-// Slivers along a cut's edge are dropped: nothing a collider or a face can hold.
-bool IsSliver(const ClipperLib::Path& contour) { return TerrainPath::IsSliver(contour); }
-
 // Moves the contours out of the tree: it is thrown away right after.
 void Collect(ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
     for (ClipperLib::PolyNode* child : node.Childs) {
@@ -14,7 +11,8 @@ void Collect(ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
             Collect(*child, out); // islands inside a hole are pieces of their own
             continue;
         }
-        if (IsSliver(child->Contour)) {
+        // Slivers along a cut's edge are dropped: nothing a collider or a face can hold.
+        if (TerrainPath::IsSliver(child->Contour)) {
             Collect(*child, out);
             continue;
         }
@@ -22,7 +20,7 @@ void Collect(ClipperLib::PolyNode& node, std::vector<SandOutline>& out) {
         piece.path = std::move(child->Contour);
         piece.holes.reserve(child->Childs.size());
         for (ClipperLib::PolyNode* hole : child->Childs) {
-            if (!IsSliver(hole->Contour)) piece.holes.push_back(std::move(hole->Contour));
+            if (!TerrainPath::IsSliver(hole->Contour)) piece.holes.push_back(std::move(hole->Contour));
             Collect(*hole, out);
         }
         out.push_back(std::move(piece));
