@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/GameManager.h"
+#include "level/GameManager.h"
 #include "core/camera/ScreenMapping.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"

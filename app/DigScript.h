@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "core/runtime/HeadlessLevelRun.h"
+#include "level/runtime/HeadlessLevelRun.h"
 #include "engine/Input.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/SolutionFile.h"
-#include "core/runtime/HeadlessLevelRun.h"
-#include "core/runtime/HeadlessRecording.h"
-#include "core/runtime/LevelFileReader.h"
+#include "level/runtime/HeadlessLevelRun.h"
+#include "level/runtime/HeadlessRecording.h"
+#include "level/runtime/LevelFileReader.h"
 
 int HeadlessRunner::Run(const AppOptions& options) {
     std::vector<DigStroke> digs;

@@ -11,8 +11,8 @@
 #include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
 #include "platform/audio/AudioDeviceFactory.h"
-#include "screens/startup/GameScenes.h"
-#include "screens/startup/GameSession.h"
+#include "level/startup/GameScenes.h"
+#include "level/startup/GameSession.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "core/GameManager.h"
-#include "core/build/PrefabManager.h"
+#include "level/GameManager.h"
+#include "level/templates/PrefabManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"

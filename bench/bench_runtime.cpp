@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/runtime/HeadlessLevelRun.h"
-#include "core/runtime/LevelFileReader.h"
+#include "level/runtime/HeadlessLevelRun.h"
+#include "level/runtime/LevelFileReader.h"
 
 // A whole level played headless by its dig script. "steps/s" against the
 // 50 steps of one game second gives the multiple of real time (target 200x).

@@ -1,20 +1,10 @@
 #pragma once
-#include "editor/TutHand.h"
+#include "core/EditState.h"
 
-// Staff switches of the administrator settings.
+// The administrator settings: staff switches kept in the edit state.
 class AdminSettingsView {
 public:
     static inline AdminSettingsView* instance = nullptr;
 
-    bool bloodOn = false;
-    bool gravelOn = true;
-    TutHand tutHand = TutHand::off;
-    bool UIOn = true;
-    bool solutionsOn = false;
-    bool overrideOn = false;
-
-    // The defaults hold while the settings screen does not exist.
-    static bool GravelOn() { return !instance || instance->gravelOn; }
-    static TutHand Hand() { return instance ? instance->tutHand : TutHand::off; }
-    static bool UIShown() { return !instance || instance->UIOn; }
+    EditState& state = EditState::current;
 };

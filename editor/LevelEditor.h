@@ -1,23 +1,15 @@
 #pragma once
-#include "editor/EditorMode.h"
+#include "core/EditState.h"
 
-// The level editor laid over the running game; only what play reads so far.
+// The level editor laid over the running game. It tells play what it does
+// through the edit state.
 class LevelEditor {
 public:
     using EditorMode = ::EditorMode;
 
     static inline LevelEditor* instance = nullptr;
 
-    bool levelEditorEnabled = false;
-    // The editor's window is under the pointer: touches stay with it.
-    bool isMouseOverEditorWindow = false;
-    EditorMode editorMode = EditorMode::Play;
-    // Grid-edit tools: sand (grid value 1) and rock (grid value 2).
-    bool editSandTool1 = false;
-    bool editSandTool2 = false;
+    EditState& state = EditState::current;
 
     static const char* ModeName(EditorMode mode);
-
-    static bool Enabled() { return instance && instance->levelEditorEnabled; }
-    static bool MouseOverWindow() { return instance && instance->isMouseOverEditorWindow; }
 };

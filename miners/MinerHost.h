@@ -1,5 +1,8 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
 class MinerScript;
 
 // What miners report to the level runtime. GameManager implements it and
@@ -15,6 +18,13 @@ public:
     virtual bool isRecordingSolution() const { return false; }
     virtual bool isPlayingSolution() const { return false; }
     virtual int levelId() const { return 0; }
+    virtual bool fastForward() const { return false; }
+    // Miners over the main menu stand a little lower on their feet.
+    virtual bool mainMenuShowing() const { return false; }
+    // Where the path finder's scouts live.
+    virtual engine::GameObject* levelRoot() const { return nullptr; }
+    // "Hold a finger still to speed up", over a long way to the exit.
+    virtual void ShowHoldTip() {}
 
     static inline MinerHost* current = nullptr;
 };

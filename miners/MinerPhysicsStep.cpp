@@ -18,8 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "objects/BombScript.h"
 #include "objects/ObstacleScript.h"
-#include "screens/SettingsView.h"
-#include "screens/UIManager.h"
+#include "core/PlayerSwitches.h"
 
 namespace {
 bool SameSign(float a, float b) { return (a >= 0.0f) == (b >= 0.0f); }
@@ -40,20 +39,20 @@ void MinerPhysicsStep::Run() {
     // Solution playback drives a played-back miner; it plugs in with the recorder.
     if (m.isPlayingSolution) return;
     if (m.footCollider) {
-        const float y = UIManager::state == GameState::mainView ? MinerScript::MAIN_MENU_FOOT_COLLIDER_Y_OFFSET
-                                                                : MinerScript::IN_GAME_FOOT_COLLIDER_Y_OFFSET;
+        const bool menu = MinerHost::current && MinerHost::current->mainMenuShowing();
+        const float y = menu ? MinerScript::MAIN_MENU_FOOT_COLLIDER_Y_OFFSET : MinerScript::IN_GAME_FOOT_COLLIDER_Y_OFFSET;
         m.footCollider->setOffset({m.footCollider->offset().x, y});
     }
     m.UpdateMinerSpeed();
     const bool recording = MinerHost::current && MinerHost::current->isRecordingSolution();
     const bool playingBack = MinerHost::current && MinerHost::current->isPlayingSolution();
-    if ((SettingsView::soundOn || recording) && !playingBack) {
+    if ((PlayerSwitches::soundOn || recording) && !playingBack) {
         const glm::vec2 p = m.rigidBody->position();
         m.soundVelocity = (p - m.lastPosition) / engine::Time::fixedDeltaTime();
         m.lastPosition = p;
     }
     if (m.minerSoundScript) m.soundFrameController->SaveSoundFrame(*m.minerSoundScript, m.isPlayingSolution,
-                                                                   SettingsView::soundOn, recording);
+                                                                   PlayerSwitches::soundOn, recording);
     Measure();
     Tilt();
     if (!ChecksBeforeStateRules()) return;

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/Logger.h"
-#include "core/solution/SolutionPlaybackHandler.h"
+#include "miners/SolutionPlaybackHandler.h"
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"

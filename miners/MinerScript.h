@@ -13,7 +13,7 @@
 #include "engine/physics/LayerMask.h"
 #include "miners/IPathFinder.h"
 #include "miners/MinerState.h"
-#include "miners/PhysicsLayer.h"
+#include "core/PhysicsLayer.h"
 #include "miners/motions/BehaviourTypeCoroutine.h"
 #include "objects/ToolType.h"
 #include "objects/sound/MaterialType.h"

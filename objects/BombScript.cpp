@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/GameManager.h"
+#include "objects/ObstacleHost.h"
 #include "core/Logger.h"
 #include "core/PhysicsConstant.h"
-#include "core/build/LevelLayers.h"
+#include "core/LevelLayers.h"
 #include "core/theme/HapticManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collision2D.h"
@@ -13,17 +13,17 @@
 #include "engine/render/Renderer.h"
 #include "objects/BlastWave.h"
 #include "objects/BombImpact.h"
-#include "objects/sound/AudioSource.h"
-#include "objects/sound/SoundRandom.h"
-#include "screens/SettingsView.h"
+#include "core/audio/AudioSource.h"
+#include "core/audio/SoundRandom.h"
+#include "core/PlayerSwitches.h"
 
 namespace {
 
 // A bomb's blast pushes another bomb half as hard as other props.
 constexpr float kBombPushShare = 0.5f;
 
-bool PhysicsPaused() { return GameManager::instance && GameManager::instance->physicsPaused; }
-bool PlayingBack() { return GameManager::instance && GameManager::instance->isPlayingSolution; }
+bool PhysicsPaused() { return ObstacleHost::current && ObstacleHost::current->physicsPaused(); }
+bool PlayingBack() { return ObstacleHost::current && ObstacleHost::current->isPlayingSolution(); }
 
 } // namespace
 
@@ -49,7 +49,7 @@ void BombScript::StartFuse() {
     if (aboutToExplode || exploding) return;
     fuse.ShowSpark(true);
     aboutToExplode = true;
-    if (SettingsView::soundOn && bombSource) {
+    if (PlayerSwitches::soundOn && bombSource) {
         bombSource->clip = fuseClip;
         bombSource->loop = true;
         bombSource->Play();
@@ -100,7 +100,7 @@ void BombScript::ExplodeNow(bool isSolutionPlayback) {
     if (PlayingBack() && !isSolutionPlayback) return;
     // A bomb goes off once, however often a fire or a record asks again.
     if (exploding) return;
-    if (GameManager::instance && !GameManager::instance->TriggerBombExplosion(*this)) return;
+    if (ObstacleHost::current && !ObstacleHost::current->TriggerBombExplosion(*this)) return;
     StopFuse();
     exploding = true;
     TakeOutOfPlay();
@@ -116,10 +116,10 @@ void BombScript::TakeOutOfPlay() {
 }
 
 void BombScript::PlayBlast() {
-    if (SettingsView::soundOn && bombSource && !bombClips.empty()) {
+    if (PlayerSwitches::soundOn && bombSource && !bombClips.empty()) {
         bombSource->loop = false;
         bombSource->clip = bombClips[static_cast<std::size_t>(SoundRandom::Range(0, static_cast<int>(bombClips.size())))];
         bombSource->Play();
     }
-    if (SettingsView::vibrateOn && haptics) haptics->VibrateDevice(ImpactFeedbackStyle::Heavy);
+    if (PlayerSwitches::vibrateOn && haptics) haptics->VibrateDevice(ImpactFeedbackStyle::Heavy);
 }

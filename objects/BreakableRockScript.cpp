@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/GJMath.h"
-#include "core/GameManager.h"
+#include "objects/ObstacleHost.h"
 #include "core/Logger.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
@@ -26,7 +26,7 @@ void BreakableRockScript::Awake() {
 void BreakableRockScript::BreakRock(glm::vec2 pos, glm::vec2 force) {
     const float angle = GJMath::GetAngle(force.x, force.y);
     // Without a runtime nothing records the break, and it always happens.
-    if (GameManager::instance && !GameManager::instance->TriggerBreakRock(*this, pos, angle)) return;
+    if (ObstacleHost::current && !ObstacleHost::current->TriggerBreakRock(*this, pos, angle)) return;
     const float length = glm::length(force);
     const glm::vec2 unit = length > 0.0f ? force / length : glm::vec2(0.0f);
     BreakNow({pos.x, pos.y, 0.0f}, {unit.x, unit.y, 0.0f});
@@ -45,7 +45,7 @@ void BreakableRockScript::BreakNow(glm::vec3, glm::vec3) {
     Logger::Log("BreakNow()" + gameObject().name);
     const glm::vec3 at = transform().position();
     if (engine::GameObject* debris = scene().engine().prefabs().Instantiate("RockSplitter", at)) {
-        if (GameManager::instance) GameManager::instance->levelObjects.Add(debris);
+        if (ObstacleHost::current) ObstacleHost::current->AddLevelObject(*debris);
     }
     gameObject().SetActive(false);
 }

@@ -1,13 +1,13 @@
 #include "objects/CoinScript.h"
 
-#include "core/GameManager.h"
+#include "objects/ObstacleHost.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "meta/TaskTracker.h"
 #include "objects/PickupEffects.h"
 
 void CoinScript::Pickup() {
     if (collected()) return;
-    if (!GameManager::instance || !GameManager::instance->CollectGold(*this)) return;
+    if (!ObstacleHost::current || !ObstacleHost::current->CollectGold(*this)) return;
     ++pickups;
     PickupEffects::Collect(*this, pSystem, coin, audioSource);
     TaskTracker::Report(TaskTypeEnum::CollectCoinsFromLevels, 1);
@@ -23,8 +23,8 @@ void CoinScript::InStone() {
 void CoinScript::Free() {
     inStone = false;
     if (rigidBody) rigidBody->setSimulated(true);
-    if (GameManager::instance && GameManager::instance->obstaclesParent)
-        gameObject().SetParent(GameManager::instance->obstaclesParent);
+    if (engine::GameObject* parent = ObstacleHost::current ? ObstacleHost::current->obstaclesParent() : nullptr)
+        gameObject().SetParent(parent);
     const glm::vec3 p = transform().position();
     transform().setPosition({p.x, p.y, 2.0f});
 }

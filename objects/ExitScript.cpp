@@ -1,16 +1,16 @@
 #include "objects/ExitScript.h"
 
-#include "core/GameManager.h"
+#include "objects/ObstacleHost.h"
+#include "core/terrain/TerrainCutter.h"
 #include "core/PhysicsConstant.h"
 #include "core/Tags.h"
-#include "core/build/LevelLayers.h"
-#include "editor/LevelEditor.h"
+#include "core/LevelLayers.h"
+#include "core/EditState.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "miners/MinerScript.h"
 #include "objects/ExitFrame.h"
 
 void ExitScript::Awake() {
@@ -23,7 +23,7 @@ void ExitScript::Awake() {
 
 void ExitScript::Setup(const ExitItem& item) {
     exitItem = item;
-    if (LevelEditor::instance && LevelEditor::instance->editorMode == EditorMode::Edit) EditModeBegan();
+    if (EditState::Editing()) EditModeBegan();
     ShowPlatform();
     CutRoom();
     SetupWall();
@@ -34,19 +34,19 @@ void ExitScript::ShowPlatform() {
 }
 
 void ExitScript::CutRoom() {
-    GameManager* game = GameManager::instance;
-    if (!game || !game->terrain()) return;
+    TerrainCutter* cutter = ObstacleHost::current ? ObstacleHost::current->cutter() : nullptr;
+    if (!cutter) return;
     const glm::vec2 p = exitItem.pos;
-    if (!exitItem.hidden) game->cutter().CutBoxHoleAt({p.x, p.y - 0.5f}, {8.0f, 1.0f}, 0.0f, false);
-    game->cutter().CutRoundHoleAt({p.x, p.y + 4.0f}, 4.0f, false);
-    game->cutter().CutBoxHoleAt({p.x, p.y + 2.0f}, {8.0f, 4.0f}, 0.0f, false);
+    if (!exitItem.hidden) cutter->CutBoxHoleAt({p.x, p.y - 0.5f}, {8.0f, 1.0f}, 0.0f, false);
+    cutter->CutRoundHoleAt({p.x, p.y + 4.0f}, 4.0f, false);
+    cutter->CutBoxHoleAt({p.x, p.y + 2.0f}, {8.0f, 4.0f}, 0.0f, false);
 }
 
 void ExitScript::SetupWall() {
     const glm::vec3 local = transform().localPosition;
     const auto pieces = ExitFrame::For({local.x, local.y});
     engine::Renderer* walls[] = {leftWall, rightWall, topWall, bottomWall, exitWall};
-    const GameManager* game = GameManager::instance;
+    const SurfaceLook look = ObstacleHost::current ? ObstacleHost::current->surfaceLook() : SurfaceLook{};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         engine::Renderer* wall = walls[i];
         if (!wall) continue;
@@ -59,14 +59,14 @@ void ExitScript::SetupWall() {
         m.mainTextureScale = piece.textureScale();
         m.mainTextureOffset = piece.textureOffset();
         m.renderQueue = 1900;
-        if (game) {
-            m.mainTexture = game->bgTexture;
-            m.bumpMap = game->bgBump;
-            m.color = game->bgColor;
+        if (ObstacleHost::current) {
+            m.mainTexture = look.texture;
+            m.bumpMap = look.bump;
+            m.color = look.color;
         }
     }
     const std::size_t n = floorRenderers.size();
-    const glm::vec4 sky = game ? game->skyColor : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    const glm::vec4 sky = look.skyColor;
     for (std::size_t i = 0; i < n; ++i) {
         if (!floorRenderers[i]) continue;
         const float t = static_cast<float>(i) / static_cast<float>(n);
@@ -83,7 +83,7 @@ void ExitScript::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.tag() != Tags::Body) return;
     engine::Rigidbody2D* body = other.attachedRigidbody();
     engine::GameObject& owner = body ? body->gameObject() : other.gameObject();
-    if (auto* miner = owner.GetComponentInParent<MinerScript>()) miner->CheckIfMinerWillExit();
+    if (ObstacleHost::current) ObstacleHost::current->MinerReachedExit(owner);
 }
 
 void ExitScript::EditModeBegan() {

@@ -1,12 +1,12 @@
 #include "objects/GameOverScript.h"
 
-#include "core/GameManager.h"
+#include "objects/ObstacleHost.h"
 #include "core/Tags.h"
 #include "engine/physics/Collider2D.h"
 
 void GameOverScript::OnTriggerStay2D(engine::Collider2D& other) {
     if (other.tag() != Tags::Foot) return;
-    if (++counter == kStepsToLose && GameManager::instance) GameManager::instance->GameIsLost(true);
+    if (++counter == kStepsToLose && ObstacleHost::current) ObstacleHost::current->GameIsLost(true);
 }
 
 void GameOverScript::OnTriggerExit2D(engine::Collider2D& other) {

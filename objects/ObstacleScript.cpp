@@ -6,13 +6,13 @@
 #include <glm/geometric.hpp>
 
 #include "core/GJMath.h"
-#include "core/GameManager.h"
+#include "objects/ObstacleHost.h"
 #include "core/Logger.h"
 #include "core/PhysicsConstant.h"
-#include "core/build/LevelLayers.h"
+#include "core/LevelLayers.h"
 #include "core/solution/SolutionPlayback.h"
 #include "core/solution/SolutionPlaybackFrame.h"
-#include "editor/LevelEditor.h"
+#include "core/EditState.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -22,10 +22,10 @@
 #include "objects/BlastWave.h"
 #include "objects/BombScript.h"
 #include "objects/ObstacleHandles.h"
-#include "objects/sound/AudioSource.h"
+#include "core/audio/AudioSource.h"
 #include "objects/sound/FloorMaterial.h"
-#include "objects/sound/SoundRandom.h"
-#include "screens/SettingsView.h"
+#include "core/audio/SoundRandom.h"
+#include "core/PlayerSwitches.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ constexpr float kFadeSeconds = 0.2f;
 // Bounds the redraw for a clip other than the one playing.
 constexpr int kMaxClipDraws = 8;
 
-bool Recording() { return GameManager::instance && GameManager::instance->isRecordingSolution; }
-bool PlayingBack() { return GameManager::instance && GameManager::instance->isPlayingSolution; }
+bool Recording() { return ObstacleHost::current && ObstacleHost::current->isRecordingSolution(); }
+bool PlayingBack() { return ObstacleHost::current && ObstacleHost::current->isPlayingSolution(); }
 
 } // namespace
 
@@ -64,7 +64,7 @@ void ObstacleScript::Setup(Obstacle* record, int obstacleIndex) {
     if (rollAudioSource) rollAudioSource->volume = 0.0f;
     if (!rigidBody) rigidBody = gameObject().GetComponent<engine::Rigidbody2D>();
     savedLayer = gameObject().layer;
-    if (LevelEditor::instance && LevelEditor::instance->editorMode == EditorMode::Edit) EditModeBegan();
+    if (EditState::Editing()) EditModeBegan();
     slideSoundFrames.clear();
     for (int m = 0; m < kMaterialTypeCount; ++m) slideSoundFrames.emplace_back(m, 0);
 }
@@ -166,7 +166,7 @@ void ObstacleScript::OnTriggerStay2D(engine::Collider2D& other) {
 void ObstacleScript::FixedUpdate() { SaveSoundFrame(); }
 
 void ObstacleScript::SaveSoundFrame() {
-    if (!rigidBody || !(SettingsView::soundOn || Recording())) return;
+    if (!rigidBody || !(PlayerSwitches::soundOn || Recording())) return;
     const glm::vec2 position = rigidBody->position();
     const float step = engine::Time::fixedDeltaTime();
     if (step > 0.0f) soundVelocity = (position - lastPosition) / step;
@@ -230,7 +230,7 @@ const std::string* ObstacleScript::LoopFor(MaterialType material) const {
 }
 
 void ObstacleScript::BounceSound(MaterialType material, float speed) {
-    if (!SettingsView::soundOn || !bounceAudioSource || !bounceAudioSource->gameObject().activeInHierarchy()) return;
+    if (!PlayerSwitches::soundOn || !bounceAudioSource || !bounceAudioSource->gameObject().activeInHierarchy()) return;
     const std::vector<std::string>* clips = ClipsFor(material);
     if (!clips || clips->empty()) return;
     if (bounceAudioSource->isPlaying() && audioClips && audioClips != clips) return;
@@ -245,7 +245,7 @@ void ObstacleScript::BounceSound(MaterialType material, float speed) {
 }
 
 void ObstacleScript::SlideSound(MaterialType material, float speed) {
-    if (!SettingsView::soundOn || !rollAudioSource) return;
+    if (!PlayerSwitches::soundOn || !rollAudioSource) return;
     StopCoroutine("FadeRoll_CR");
     if (const std::string* loop = LoopFor(material); loop && *loop != rollAudioSource->clip) {
         rollAudioSource->clip = *loop;

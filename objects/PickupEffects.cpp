@@ -1,13 +1,13 @@
 #include "objects/PickupEffects.h"
 
 #include "core/PhysicsConstant.h"
-#include "core/build/LevelLayers.h"
+#include "core/LevelLayers.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "objects/ObstacleScript.h"
-#include "objects/sound/AudioSource.h"
-#include "screens/SettingsView.h"
+#include "core/audio/AudioSource.h"
+#include "core/PlayerSwitches.h"
 
 void PickupEffects::TakeOut(ObstacleScript& prop, engine::GameObject* model) {
     if (model) model->SetActive(false);
@@ -22,7 +22,7 @@ void PickupEffects::Collect(ObstacleScript& prop, engine::ParticleSystem* sparkl
                             AudioSource* sound) {
     if (sparkle) sparkle->Emit(20);
     TakeOut(prop, model);
-    if (sound && SettingsView::soundOn) sound->Play();
+    if (sound && PlayerSwitches::soundOn) sound->Play();
 }
 
 void PickupEffects::Hide(ObstacleScript& prop, engine::GameObject* model) { TakeOut(prop, model); }

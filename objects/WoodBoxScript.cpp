@@ -4,7 +4,8 @@
 
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
-#include "core/GameManager.h"
+#include "objects/ObstacleHost.h"
+#include "core/terrain/TerrainCutter.h"
 #include "core/terrain/StandingRoom.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -19,7 +20,7 @@ constexpr int kDoorKickLevel = 1117;
 constexpr int kSnugBoxLevel = 1524;
 constexpr const char* kWater = "WaterBox";
 
-int LevelId() { return GameManager::instance ? GameManager::instance->CurrentLevelId() : 0; }
+int LevelId() { return ObstacleHost::current ? ObstacleHost::current->levelId() : 0; }
 
 } // namespace
 
@@ -33,9 +34,9 @@ void WoodBoxScript::Shape() {
     const float H = std::max(obstacle->height(), 1.0f);
     const float D = std::min({H, 4.0f, L});
     transform().localScale = {L, H, D};
-    if (GameManager::instance) {
+    if (TerrainCutter* cutter = ObstacleHost::current ? ObstacleHost::current->cutter() : nullptr) {
         const StandingRoom room = StandingRoom::For(obstacle->pos, {L, H}, obstacle->rotation, GameGlobals::padding);
-        GameManager::instance->cutter().CutBoxHoleAt(room.centre, room.size, obstacle->rotation, false);
+        cutter->CutBoxHoleAt(room.centre, room.size, obstacle->rotation, false);
     }
     if (rigidBody) {
         rigidBody->setMass((L + H) * 0.22f * 0.5f);

@@ -1,6 +1,6 @@
 #include "screens/LevelCompleteView.h"
 
-#include "core/GameManager.h"
+#include "screens/LevelCommands.h"
 #include "screens/UIManager.h"
 #include "screens/widgets/ScreenWidgets.h"
 #include "store/LocalDB.h"
@@ -24,7 +24,7 @@ void LevelCompleteView::BuildWidgets(engine::GameObject& into) {
     ScreenWidgets::AddPanel(into, {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 300.0f}, {0.08f, 0.06f, 0.05f, 0.9f});
     ScreenWidgets::AddLabel(into, {0.5f, 0.5f}, {0.0f, 70.0f}, 48.0f, "Level complete");
     ScreenWidgets::AddButton(into, {0.5f, 0.5f}, {0.0f, -60.0f}, {200.0f, 72.0f}, "Next", [] {
-        if (GameManager::instance) GameManager::instance->LevelUp(true);
+        if (LevelCommands::current.levelUp) LevelCommands::current.levelUp(true);
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
+#include "core/PlayerSwitches.h"
 
-// The player's switches of the settings screen.
+// The player's switches of the settings screen, kept where sounds read them.
 class SettingsView {
 public:
-    static inline bool soundOn = true;
-    static inline bool vibrateOn = true;
+    static void SetSoundOn(bool on) { PlayerSwitches::soundOn = on; }
+    static void SetVibrateOn(bool on) { PlayerSwitches::vibrateOn = on; }
 };

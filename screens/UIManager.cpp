@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "screens/LevelCommands.h"
 #include "core/Logger.h"
 #include "screens/GameView.h"
 #include "screens/LevelCompleteView.h"
-#include "store/PlayerData.h"
 
 void UIManager::StateDidChange(GameState newState, bool forceState) {
     if (newState == state && !forceState) return;
-    if (newState == GameState::gameView && GameManager::instance) {
+    if (newState == GameState::gameView && LevelCommands::current.enterGameView) {
         // Set after the level is started, as the view opens over it.
-        GameManager::instance->EnterGameView();
+        LevelCommands::current.enterGameView();
         GameView::instance().active = true;
     }
     if (newState != GameState::gameView && newState != GameState::gameOverView) GameView::instance().active = false;
@@ -25,8 +24,7 @@ void UIManager::LevelCompleted(int level_id, bool firstTime) {
     lastCompletedFirstTime = firstTime;
     // Credits the level's coins and stores the next level, so a restart of
     // the game opens that one even when "Next" was never tapped.
-    if (GameManager* game = GameManager::instance; game && game->playerData && game->level && game->level->id == level_id)
-        game->playerData->LevelCompleted(*game->level);
+    if (LevelCommands::current.creditCompletedLevel) LevelCommands::current.creditCompletedLevel(level_id);
     if (LevelCompleteView::instance) LevelCompleteView::instance->Setup(level_id, firstTime);
     StateDidChange(GameState::levelCompletedView);
 }

@@ -1,6 +1,6 @@
 #include "screens/ViewScript.h"
 
-#include "core/GameManager.h"
+#include "screens/LevelCommands.h"
 #include "engine/Scene.h"
 #include "screens/UIManager.h"
 
@@ -24,7 +24,7 @@ void ViewScript::Show() {
 void ViewScript::HomeButtonTapped() { UIManager::StateDidChange(GameState::mainView, false); }
 
 void ViewScript::BackButtonTapped() {
-    if (GameManager::instance) GameManager::instance->BackButtonTapped();
+    LevelCommands::Run(LevelCommands::current.back);
 }
 
 void ViewScript::ShowWhile(bool wanted) {

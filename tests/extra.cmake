@@ -56,15 +56,6 @@ foreach(case "bogus;--bogus" "frames;--frames;-1" "size;--size;540by960" "missin
       sh $<TARGET_FILE:sandpath> ${case})
 endforeach()
 
-# Whole levels played headless (needs every game library).
-set(runtime_app_libs sandpath_engine)
-foreach(dir core miners objects store screens meta editor monetisation)
-  if(TARGET sandpath_${dir})
-    list(APPEND runtime_app_libs sandpath_${dir})
-  endif()
-endforeach()
-sandpath_tests(app DEPS ${runtime_app_libs})
-
 # A solution file that is not there: one line, exit 2.
 add_test(NAME runtime_app_solution_missing
   COMMAND sh -c "out=$(\"$1\" --headless --level \"$2\" --solution \"$3\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && test $(echo \"$out\" | wc -l) -eq 1 && echo \"$out\" | grep -q 'cannot be read'"

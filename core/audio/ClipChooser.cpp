@@ -1,6 +1,6 @@
 #include "core/audio/ClipChooser.h"
 
-#include "objects/sound/SoundRandom.h"
+#include "core/audio/SoundRandom.h"
 
 int ClipChooser::Choose(const std::vector<std::string>& clips, const std::string& current) {
     const int count = static_cast<int>(clips.size());

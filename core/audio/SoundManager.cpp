@@ -1,6 +1,6 @@
 #include "core/audio/SoundManager.h"
 
-#include "objects/sound/AudioSource.h"
+#include "core/audio/AudioSource.h"
 #include "platform/audio/null/NullAudioDevice.h"
 
 namespace {

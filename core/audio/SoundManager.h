@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/audio/ClipLibrary.h"
-#include "objects/sound/IAudioOutput.h"
+#include "core/audio/IAudioOutput.h"
 #include "platform/audio/AudioDevice.h"
 
 // Plays the library's clips by name on an audio device. Until the game

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "editor/TutHand.h"
+#include "core/TutHand.h"
 #include "engine/Component.h"
 
 namespace engine {

@@ -1,12 +1,14 @@
 #pragma once
 
 // The level runtime's side of touch handling: fast forward, physics pause,
-// the miners' path planning, time keeping and the interface toolkit's test
-// for a finger over a screen control.
+// the miners' path planning, time keeping, the tutorial dialog and the
+// interface toolkit's test for a finger over a screen control.
 class ITouchRuntime {
 public:
     virtual ~ITouchRuntime() = default;
     virtual bool physicsPaused() const = 0;
+    // Touches wait while a tutorial dialog shows.
+    virtual bool TutorialDialogShowing() const = 0;
     virtual bool fastForward() const = 0;
     virtual void BeginFastForward() = 0;
     virtual void EndFastForward() = 0;

@@ -5,7 +5,7 @@
 #include "core/GJLerp.h"
 #include "core/terrain/ISandSound.h"
 #include "engine/Time.h"
-#include "screens/SettingsView.h"
+#include "core/PlayerSwitches.h"
 
 void SandLoop::Restart(glm::vec2 cutPosition) {
     sandLoopSource_.SetPosition({cutPosition.x, cutPosition.y, 0.0f});
@@ -16,8 +16,8 @@ void SandLoop::Restart(glm::vec2 cutPosition) {
 engine::Routine SandLoop::Run() {
     running_ = true;
     float elapsed = 0.0f;
-    if (SettingsView::soundOn && !sandLoopSource_.isPlaying()) sandLoopSource_.Play();
-    if (!SettingsView::soundOn && sandLoopSource_.isPlaying()) sandLoopSource_.Stop();
+    if (PlayerSwitches::soundOn && !sandLoopSource_.isPlaying()) sandLoopSource_.Play();
+    if (!PlayerSwitches::soundOn && sandLoopSource_.isPlaying()) sandLoopSource_.Stop();
     while (elapsed < duration) {
         sandLoopSource_.SetVolume(GJLerp::EaseOutQuad(1.0f, 0.0f, elapsed, duration));
         co_await engine::WaitForEndOfFrame{};

@@ -11,13 +11,12 @@
 #include "core/solution/ISolutionTouch.h"
 #include "core/solution/TutorialHand.h"
 #include "core/terrain/TerrainCutter.h"
-#include "editor/AdminSettingsView.h"
-#include "screens/TutorialManager.h"
+#include "core/EditState.h"
 
 using engine::TouchPhase;
 
 void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
-    if (TutorialManager::IsDisplaying()) return;
+    if (runtime_.TutorialDialogShowing()) return;
     const bool editing = gridEditor && gridEditor->editSandMode;
     if (runtime_.physicsPaused() && !editing && !(solution && solution->TakesTouchesWhilePaused())) return;
 
@@ -71,7 +70,7 @@ void TouchHandler::TouchEnded(double now) {
 
 void TouchHandler::Dig(glm::vec2 prevPos, glm::vec2 pos, double now) {
     // Staff can have the hand follow the finger, e.g. for recording videos.
-    const TutHand option = AdminSettingsView::Hand();
+    const TutHand option = EditState::current.tutHand;
     if (tutHand && option != TutHand::off) {
         tutHand->MoveTo(glm::vec3(pos, 0.0f));
         tutHand->Play(TutorialHand::StateFor(option));

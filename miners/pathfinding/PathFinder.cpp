@@ -7,7 +7,6 @@
 #include <glm/geometric.hpp>
 
 #include "core/GameGlobals.h"
-#include "core/GameManager.h"
 #include "core/Logger.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
@@ -18,7 +17,6 @@
 #include "miners/pathfinding/ScoutTemplate.h"
 #include "miners/rules/LadderChance.h"
 #include "miners/rules/LevelRules.h"
-#include "screens/HoldTipScript.h"
 
 namespace {
 std::string PointText(glm::vec2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
@@ -65,7 +63,7 @@ void PathFinder::CreateScout(glm::vec2 pos, glm::vec2 dir, ScoutScript* parentSc
         for (ScoutScript* a = parentScout->parentScout.get(); a; a = a->parentScout.get())
             if (glm::distance(a->srcPos, pos) < kLoopGuard) return;
     if (!miner.alive()) return;
-    engine::GameObject* level = GameManager::instance ? GameManager::instance->gameLevel : nullptr;
+    engine::GameObject* level = MinerHost::current ? MinerHost::current->levelRoot() : nullptr;
     engine::GameObject* object =
         ScoutTemplate::Instantiate(miner.scene().engine().prefabs(), glm::vec3(pos, 0.0f), level);
     if (!object) return;
@@ -147,8 +145,8 @@ bool PathFinder::LevelHasHoldTip(int levelId) {
 void PathFinder::ShowHoldTip() const {
     if (longestDistance <= kHoldTipDistance || !MinerHost::current) return;
     if (!LevelHasHoldTip(MinerHost::current->levelId())) return;
-    if (GameManager::instance && GameManager::instance->fastForward) return;
-    HoldTipScript::instance().SetActive(true);
+    if (MinerHost::current->fastForward()) return;
+    MinerHost::current->ShowHoldTip();
 }
 
 bool PathFinder::CheckPathFinder() {

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "miners/PhysicsLayer.h"
+#include "core/PhysicsLayer.h"
 #include "miners/pathfinding/ScoutScript.h"
 
 namespace {

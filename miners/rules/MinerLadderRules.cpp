@@ -12,7 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerScript.h"
-#include "miners/PhysicsLayer.h"
+#include "core/PhysicsLayer.h"
 #include "miners/rules/LadderChance.h"
 #include "miners/rules/LadderMarkers.h"
 #include "objects/LadderScript.h"

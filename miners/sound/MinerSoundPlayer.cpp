@@ -8,7 +8,7 @@
 #include "core/theme/HapticManager.h"
 #include "engine/Component.h"
 #include "engine/Time.h"
-#include "screens/SettingsView.h"
+#include "core/PlayerSwitches.h"
 
 MinerSoundPlayer::MinerSoundPlayer(engine::Component& host, MinerClips clipSet, HapticManager* haptics)
     : clips(std::move(clipSet)), host_(host), haptics_(haptics) {
@@ -27,13 +27,13 @@ bool MinerSoundPlayer::PlayFrom(SoundChannel& source, const MinerClips::ClipList
 }
 
 void MinerSoundPlayer::Step(SoundChannel& source, MinerState state) {
-    if (!SettingsView::soundOn) return;
+    if (!PlayerSwitches::soundOn) return;
     if (state != MinerState::walking && state != MinerState::pushing) return;
     if (const MinerClips::ClipList* steps = clips.StepsFor(materialType)) PlayFrom(source, *steps);
 }
 
 void MinerSoundPlayer::Climb(SoundChannel& source, MinerState state) {
-    if (SettingsView::soundOn && state == MinerState::climbing) PlayFrom(source, clips.woodStepClips);
+    if (PlayerSwitches::soundOn && state == MinerState::climbing) PlayFrom(source, clips.woodStepClips);
 }
 
 void MinerSoundPlayer::Jump(MinerState state) {
@@ -42,7 +42,7 @@ void MinerSoundPlayer::Jump(MinerState state) {
 }
 
 void MinerSoundPlayer::Voice(const MinerClips::ClipList& list, bool force) {
-    if (!SettingsView::soundOn) return;
+    if (!PlayerSwitches::soundOn) return;
     if (!force && voiceSource.isPlaying()) return;
     PlayFrom(voiceSource, list);
 }
@@ -52,7 +52,7 @@ void MinerSoundPlayer::Win(MinerState state) {
 }
 
 void MinerSoundPlayer::BounceSound(MaterialType material, float strength) {
-    if (!SettingsView::soundOn) return;
+    if (!PlayerSwitches::soundOn) return;
     const MinerClips::ClipList* list = clips.ImpactsFor(material);
     if (!list) return;
     // A running impact of another surface finishes; one of the same surface is cut off.
@@ -63,7 +63,7 @@ void MinerSoundPlayer::BounceSound(MaterialType material, float strength) {
 }
 
 void MinerSoundPlayer::SlideSound(MaterialType material, float strength) {
-    if (!SettingsView::soundOn) return;
+    if (!PlayerSwitches::soundOn) return;
     // A fade still running would pull the resumed slide back down to silence.
     host_.StopCoroutine(kFadeRoutine);
     const float volume = std::clamp(strength * 0.05f, 0.0f, 1.0f);
@@ -99,14 +99,14 @@ engine::Routine MinerSoundPlayer::FadeRoll() {
 }
 
 void MinerSoundPlayer::Tool(const MinerClips::ClipList& list) {
-    if (SettingsView::soundOn) {
+    if (PlayerSwitches::soundOn) {
         toolsAudioSource.pitch = 1.0f;
         PlayFrom(toolsAudioSource, list);
     }
     // The hit is felt even with sound off.
-    if (SettingsView::vibrateOn && haptics_) haptics_->VibrateDevice(ImpactFeedbackStyle::Medium);
+    if (PlayerSwitches::vibrateOn && haptics_) haptics_->VibrateDevice(ImpactFeedbackStyle::Medium);
 }
 
 void MinerSoundPlayer::PlayFireSound() {
-    if (SettingsView::soundOn) fireSource.Play();
+    if (PlayerSwitches::soundOn) fireSource.Play();
 }

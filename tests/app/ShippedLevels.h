@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/runtime/HeadlessLevelRun.h"
-#include "core/runtime/LevelFileReader.h"
+#include "level/runtime/HeadlessLevelRun.h"
+#include "level/runtime/LevelFileReader.h"
 
 // The shipped catalogue as the source tree holds it: every level file in
 // content/levels, with the strokes that win it in tests/app/digs/<id>.txt

@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameManager.h"
+#include "level/GameManager.h"
 #include "core/LevelData.h"
 #include "core/SoilRows.h"
-#include "core/build/ILevelBuildStore.h"
-#include "core/build/PrefabManager.h"
-#include "core/runtime/HeadlessLevelRun.h"
+#include "level/ILevelBuildStore.h"
+#include "level/templates/PrefabManager.h"
+#include "level/runtime/HeadlessLevelRun.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"

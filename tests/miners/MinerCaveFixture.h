@@ -15,7 +15,7 @@
 #include "miners/MinerHost.h"
 #include "miners/MinerScript.h"
 #include "miners/MinerTemplates.h"
-#include "miners/PhysicsLayer.h"
+#include "core/PhysicsLayer.h"
 #include "objects/ObstacleScript.h"
 #include "platform/Preferences.h"
 

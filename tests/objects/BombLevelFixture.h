@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SoilRows.h"
-#include "core/build_LevelBuildFixture.h"
+#include "tests/level/templates/LevelBuildFixture.h"
 #include "core/terrain/Terrain.h"
 #include "engine/GameObject.h"
 #include "miners/MinerScript.h"

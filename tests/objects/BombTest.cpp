@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "BombLevelFixture.h"
-#include "core/build/LevelLayers.h"
-#include "core/solution/SolutionDriver.h"
+#include "core/LevelLayers.h"
+#include "level/solution/SolutionDriver.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GJRandom.h"
-#include "core/build/LevelLayers.h"
-#include "core/build_LevelBuildFixture.h"
+#include "core/LevelLayers.h"
+#include "tests/level/templates/LevelBuildFixture.h"
 #include "core/solution/SolutionPlayback.h"
 #include "core/solution/SolutionPlaybackFrame.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,8 +16,8 @@
 #include "objects/GameOverScript.h"
 #include "objects/ObstacleScript.h"
 #include "objects/ToolScript.h"
-#include "objects/sound/AudioSource.h"
-#include "screens/SettingsView.h"
+#include "core/audio/AudioSource.h"
+#include "core/PlayerSwitches.h"
 #include "store/LevelState.h"
 #include "support/TestSupport.h"
 
@@ -138,10 +138,10 @@ TEST_F(Props, SoundChoicesLeaveTheLevelStreamAlone) {
     box->woodClips = {"same", "same"}; // the redraw must still end
     const std::uint32_t seed = GJRandom::GetSeed();
     for (bool sound : {true, false}) {
-        SettingsView::soundOn = sound;
+        PlayerSwitches::soundOn = sound;
         box->BounceSound(MaterialType::wood, 30.0f);
     }
-    SettingsView::soundOn = true;
+    PlayerSwitches::soundOn = true;
     EXPECT_EQ(GJRandom::GetSeed(), seed);
     EXPECT_EQ(box->bounceAudioSource->clip, "same");
 }

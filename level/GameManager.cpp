@@ -1,0 +1,64 @@
+#include "level/GameManager.h"
+#include "engine/physics/Collider2D.h"
+
+#include "core/Logger.h"
+#include "core/solution/RecordingMarker.h"
+#include "level/solution/SolutionDriver.h"
+#include "core/solution/TutorialHand.h"
+#include "core/terrain/SandLoop.h"
+#include "core/terrain/Terrain.h"
+#include "core/terrain/TouchHandler.h"
+#include "engine/Scene.h"
+#include "objects/ExitScript.h"
+#include "objects/FurnitureObstacleScript.h"
+#include "meta/RoomScript.h"
+#include "screens/LevelCommands.h"
+#include "store/PlayerData.h"
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Awake() {
+    if (!instance) {
+        instance = this;
+        InstallScreenCommands();
+    }
+    // Miners and props report to the runtime that built them.
+    minerHost_.Register();
+    obstacleHost_.Register();
+    MakeSceneParents();
+}
+
+void GameManager::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    LevelCommands::current = {};
+}
+
+void GameManager::InstallScreenCommands() {
+    LevelCommands& commands = LevelCommands::current;
+    commands.restart = [this] { RestartButtonTapped(); };
+    commands.levelUp = [this](bool showAd) { LevelUp(showAd); };
+    commands.enterGameView = [this] { EnterGameView(); };
+    commands.back = [this] { BackButtonTapped(); };
+    commands.creditCompletedLevel = [this](int level_id) {
+        if (playerData && level && level->id == level_id) playerData->LevelCompleted(*level);
+    };
+}
+
+void GameManager::MakeSceneParents() {
+    if (!gameLevel) gameLevel = scene().CreateObject("GameLevel");
+    if (!soilParent) soilParent = scene().CreateObject("Soil", gameLevel);
+    if (!obstaclesParent) obstaclesParent = scene().CreateObject("Obstacles", gameLevel);
+    if (!minersParent) minersParent = scene().CreateObject("Miners", gameLevel);
+    if (!tutHand) tutHand = scene().CreateObject("TutHand", gameLevel)->AddComponent<TutorialHand>();
+    if (!marker) marker = &scene().CreateObject("Marker", gameLevel)->AddComponent<RecordingMarker>()->gameObject();
+    terrain_ = soilParent->GetComponent<Terrain>();
+    if (!terrain_) terrain_ = soilParent->AddComponent<Terrain>(levelObjects);
+    if (!effects_.sandLoop) effects_.sandLoop = soilParent->AddComponent<SandLoop>(sandSound_);
+    cutter_ = std::make_unique<TerrainCutter>(*terrain_, &effects_);
+    ownTouchHandler_ = std::make_unique<TouchHandler>(touchHost_, *cutter_, mapping_);
+    if (!touchHandler) touchHandler = ownTouchHandler_.get();
+    ownTouchHandler_->solution = &solutions();
+    ownTouchHandler_->tutHand = tutHand;
+}

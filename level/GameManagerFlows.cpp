@@ -1,0 +1,215 @@
+#include <string>
+
+#include "core/GameGlobals.h"
+#include "level/GameManager.h"
+#include "core/Logger.h"
+#include "level/ILevelBuildStore.h"
+#include "level/runtime/ILevelFlowStore.h"
+#include "level/solution/SolutionDriver.h"
+#include "core/EditState.h"
+#include "engine/Time.h"
+#include "monetisation/CloudService.h"
+#include "monetisation/GJAdsManager.h"
+#include "monetisation/GJAnalyticsManager.h"
+#include "monetisation/Glimmerjay.h"
+#include "platform/Preferences.h"
+#include "screens/GameView.h"
+#include "screens/StageView.h"
+#include "screens/UIManager.h"
+#include "store/PlayerData.h"
+
+namespace {
+
+void Analytics(std::string name, int level_id) {
+    GJAnalyticsManager::Instance().Send(std::move(name), {{"level_id", std::to_string(level_id)}});
+}
+
+} // namespace
+
+bool GameManager::LoadLevel(int level_id) {
+    if (store) {
+        level = store->GetLevelForID(level_id);
+        if (level) {
+            if (auto data = LevelData::FromJson(level->leveldata)) levelData = std::move(*data);
+            else Logger::Error("Level " + std::to_string(level_id) + " has no readable definition");
+        }
+    }
+    if (playerData) {
+        if (level) playerData->EnterNewLevel(*level);
+        else playerData->EnterNewLevel(level_id);
+    }
+    return levelData && levelData->level_id == level_id;
+}
+
+void GameManager::RequestMissingSolution(int level_id) {
+    if (!flowStore || (store && store->GetSolution(level_id))) return;
+    if (solutionRequests.ShouldRequest(level_id)) flowStore->RequestSolution(level_id);
+}
+
+void GameManager::EnterGameView() {
+    minerHost_.Register();
+    obstacleHost_.Register();
+    StartLevel(CurrentLevelId());
+    // The guided first level waits for the player's first touch.
+    if (!solutions().guided.WaitsForTouch()) ResumePhysics();
+}
+
+void GameManager::StartLevel(int level_id) {
+    if (CloudService::isActivated) {
+        GJAnalyticsManager::Instance().Send("app_eng_StartLevel");
+        CloudService::Log("StartLevel " + std::to_string(level_id));
+    }
+    LoadLevel(level_id);
+    RequestMissingSolution(level_id);
+    coinsPickedUp = 0;
+    SetupLevel(-1);
+    if (!EditState::EditorEnabled()) Glimmerjay::HideCrossPromo();
+    if (!playerData || !playerData->no_ads()) ShowBannerAd();
+}
+
+void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
+    LoadLevel(level_id);
+    if (UIManager::state == GameState::gameView || UIManager::state == GameState::gameOverView)
+        GameView::instance().CheckInterstitialAdIcon();
+    if (levelEditor) EditState::current.levelEditorEnabled = true;
+    // Entering the game view builds the level; building here as well would
+    // build it twice.
+    UIManager::StateDidChange(GameState::gameView, true);
+}
+
+void GameManager::RestartLevel() {
+    const bool wasPaused = physicsPaused;
+    CleanupLevel();
+    if (UIManager::state == GameState::gameView) SetupLevel(-1);
+    else UIManager::StateDidChange(GameState::gameView); // builds on entry
+    GameView::instance().RefreshSkipButton();
+    if (wasPaused) {
+        physicsPaused = false;
+        PausePhysics();
+    }
+}
+
+void GameManager::RestartLevelNow(bool refreshSkipButton) {
+    SwitchToLevel(CurrentLevelId(), false);
+    if (refreshSkipButton) GameView::instance().RefreshSkipButton();
+}
+
+void GameManager::RestartButtonTapped() {
+    if (EditState::EditorEnabled() && (EditState::Editing() || isRecordingSolution))
+        return;
+    if (isPlayingSolution) {
+        isPlayingSolution = false;
+        ResumePhysics();
+    }
+    if (isRecordingSolution) {
+        // An unfinished recording is dropped, not kept half done.
+        isRecordingSolution = false;
+        solution.reset();
+    }
+    GJAnalyticsManager::Instance().Send("level_restart", {{"level_id", std::to_string(CurrentLevelId())},
+                                                          {"time_spent", std::to_string(timeSpent)},
+                                                          {"coins", std::to_string(playerData ? playerData->Coins() : 0)}});
+    ++restarts;
+    if (GameView::instance().canShowInterstitial && !EditState::EditorEnabled()) {
+        NoteInterstitialStart("level_restart_interstitial");
+        Glimmerjay::ShowInterstitial(std::string(GameGlobals::INTERSTITIAL_RESTART_LEVEL),
+                                     [this] { InterstitialClosed(); });
+    }
+    RestartLevelNow(true);
+}
+
+void GameManager::SkipButtonTapped() {
+    if (flowStore && !flowStore->IsConnected()) {
+        UIManager::ShowNoInternetPopup(true);
+        return;
+    }
+    GJAdsManager& ads = GJAdsManager::Instance();
+    if (!ads.IsRewardedVideoAvailable()) {
+        Logger::Log("No ads available");
+        return;
+    }
+    ads.currentAdSource = "skip_button";
+    Glimmerjay::ShowRewardedVideo([this](bool success) { RewardedVideoToSkipCompleted(success); }, "level_skipped",
+                                  std::string(GameGlobals::REWARDED_SKIP_BUTTON));
+}
+
+void GameManager::RewardedVideoToSkipCompleted(bool success) {
+    if (!success) return;
+    const int id = CurrentLevelId();
+    if (platform::Preferences::Global().GetString("skip_btn", "1") == "1") {
+        Analytics("level_finished_skip", id);
+        SkipToNextLevel();
+    } else if (freeSolutionsRV) {
+        solutions().hint.HintButtonTapped(true);
+    } else {
+        Analytics("level_finished_skip", id);
+        skipLevelInNextFrame = true;
+    }
+}
+
+bool GameManager::StopAtLockedStage(int level_id) {
+    if (!flowStore) return false;
+    const NextLevelInfo locked = flowStore->FindNextLockedLevelInfo(level_id);
+    if (!flowStore->IsStageLocked(locked.stage_id)) return false;
+    UIManager::StateDidChange(GameState::stageView);
+    StageView::ScrollLockedStage(locked.stage_id);
+    return true;
+}
+
+void GameManager::SkipToNextLevel() {
+    const int id = CurrentLevelId();
+    if (StopAtLockedStage(id)) return;
+    if (flowStore) flowStore->UnlockLevel(flowStore->FindNextLevelInfo(id).level_id, true);
+    LevelUp(false);
+    Analytics("level_skipped", id);
+}
+
+void GameManager::SkipLevelNow() {
+    const int id = CurrentLevelId();
+    if (StopAtLockedStage(id)) return;
+    if (flowStore) {
+        flowStore->ReportLevelSkipped(id);
+        flowStore->UnlockLevel(flowStore->FindNextLevelInfo(id).level_id, true);
+    }
+    LevelUp(false);
+    UIManager::StateDidChange(GameState::gameView);
+    Analytics("level_skipped", id);
+}
+
+void GameManager::LevelUp(bool showAd) {
+    const int id = CurrentLevelId();
+    const int next = flowStore ? flowStore->FindNextLevelInfo(id).level_id : id;
+    if (next > 0 && next != id) SwitchToLevel(next, false);
+    if (showAd && IsInterstitialAvailable()) {
+        NoteInterstitialStart("level_end_interstitial");
+        PausePhysics();
+        Glimmerjay::ShowInterstitial(std::string(GameGlobals::INTERSTITIAL_END_OF_LEVEL),
+                                     [this] { InterstitialClosed(); });
+    }
+}
+
+bool GameManager::IsInterstitialAvailable() const {
+    if (playerData && playerData->no_ads()) return false;
+    // The stand-in advert manager has one loaded as soon as it was requested.
+    return GJAdsManager::Instance().interstitialRequests > 0;
+}
+
+void GameManager::NoteInterstitialStart(const char* source) {
+    GJAdsManager& ads = GJAdsManager::Instance();
+    ads.startShowInterstitialTime = engine::Time::unscaledTime();
+    ads.currentAdSource = source;
+}
+
+void GameManager::BackButtonTapped() {
+    UIManager::BackButtonTapped();
+    dragIndex = 0;
+    isPlayingSolution = false;
+    isShowingSolution = false;
+}
+
+void GameManager::ShowBannerAd() {
+    if ((playerData && playerData->no_ads()) || Glimmerjay::GetPlayerCohort() == "NoBannerAd") return;
+    Logger::Log("ShowBannerAd");
+}
+
+void GameManager::HideBannerAd() { Logger::Log("HideBannerAd"); }

@@ -1,0 +1,159 @@
+#include <cmath>
+#include <string>
+
+#include "level/GameManager.h"
+#include "core/Logger.h"
+#include "level/runtime/ILevelFlowStore.h"
+#include "level/runtime/RuntimeContentIds.h"
+#include "level/solution/SolutionDriver.h"
+#include "engine/Engine.h"
+#include "engine/PrefabRegistry.h"
+#include "engine/Time.h"
+#include "monetisation/GJAdsManager.h"
+#include "monetisation/GJAnalyticsManager.h"
+#include "objects/BombScript.h"
+#include "objects/CoinScript.h"
+#include "objects/Explosion.h"
+#include "objects/ObstacleScript.h"
+#include "screens/GameOverTipScript.h"
+#include "screens/GameView.h"
+#include "screens/HoldTipScript.h"
+#include "screens/NoAdsPopup.h"
+#include "screens/UIManager.h"
+#include "store/LevelState.h"
+#include "store/PlayerData.h"
+
+namespace {
+
+constexpr float kBumperCutOffset = 3.0f;
+constexpr glm::vec2 kBumperCut{6.0f, 5.0f};
+
+int ChildIndex(const engine::GameObject* parent, const engine::GameObject& child) {
+    if (!parent) return 0;
+    const auto& children = parent->children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i] == &child) return static_cast<int>(i);
+    return 0;
+}
+
+} // namespace
+
+void GameManager::RecordEntry(const SolutionPlayback& entry) {
+    if (!isRecordingSolution) return;
+    if (!solution) solution.emplace();
+    if (solution->sectionList.empty()) solution->sectionList.emplace_back();
+    SolutionPlaybackFrame frame;
+    frame.pList.push_back(entry);
+    solution->sectionList.back().playbackFrames.push_back(std::move(frame));
+}
+
+void GameManager::RecordEvent(PlaybackItem item, int index, const engine::Transform& at, PlaybackAction action,
+                              int minerState) {
+    if (isRecordingSolution) RecordEntry(SolutionPlayback(item, index, at.position(), at.eulerAngles().z, action, minerState));
+}
+
+bool GameManager::RecordObstacleEvent(engine::Component& object, PlaybackAction action) {
+    const auto* obstacle = object.gameObject().GetComponent<ObstacleScript>();
+    RecordEvent(PlaybackItem::obstacle, obstacle ? obstacle->index : 0, object.transform(), action, 0);
+    return true;
+}
+
+void GameManager::MinerDidExit(engine::Component& miner) {
+    if (UIManager::state != GameState::gameView) return;
+    --minersLeft;
+    Logger::Log("MinerDidExit miners left:" + std::to_string(minersLeft));
+    if (engine::GameObject* party = scene().engine().prefabs().Instantiate("GoalParty", miner.transform().position()))
+        levelObjects.Add(party);
+    RecordEvent(PlaybackItem::miner, ChildIndex(minersParent, miner.gameObject()), miner.transform(),
+                PlaybackAction::Exit, 0);
+    if (minersLeft > 0) return;
+    Logger::Log("level completed");
+    EndFastForward();
+    // A recording ends with the last exit and is stored instead of the solve.
+    if (isRecordingSolution) {
+        solutions().recorder.EndRecordSolution(true);
+        return;
+    }
+
+    const int id = CurrentLevelId();
+    timeSpentInLevel += static_cast<float>(engine::Time::time() - lastActiveTime);
+    bool firstTime = false;
+    if (flowStore) {
+        flowStore->AddTimeSpent(id, timeSpentInLevel);
+        firstTime = flowStore->DidSolveLevel(id, goldList);
+    }
+    UIManager::LevelCompleted(id, firstTime);
+    GJAnalyticsManager::Instance().Send("level_completed",
+                                        {{"level_id", std::to_string(id)},
+                                         {"first_time", firstTime ? "true" : "false"},
+                                         {"used_fastforward", std::to_string(usedFastForward)}});
+    HoldTipScript::instance().SetActive(false);
+    if (AutoSimulateTouch()) engine::Time::setTimeScale(1.0f);
+}
+
+void GameManager::MinerDidDie(engine::Component&) {
+    UIManager::StateDidChange(GameState::gameOverView);
+    EndFastForward();
+    GameView::instance().PlayRestartButton("Alert");
+}
+
+void GameManager::GameIsLost(bool force) {
+    const bool tutorialStage = level && level->stage_id == RuntimeContentIds::tutorialStageId &&
+                               level->id != RuntimeContentIds::tutorialLevelWithoutLoseTip;
+    if (!force && !tutorialStage) return;
+    GameOverTipScript::instance().SetActive(true);
+    Logger::Log("Animate Restart Button");
+    GameView::instance().PlayRestartButton("Alert");
+}
+
+bool GameManager::CollectGold(CoinScript& coin) {
+    Logger::Log("CollectGold!");
+    ++coinsPickedUp;
+    if (level && level->state == static_cast<int>(LevelState::Live)) {
+        if (coin.goldIndex >= 0 && coin.goldIndex < static_cast<int>(goldList.size()))
+            goldList[static_cast<std::size_t>(coin.goldIndex)] = 1;
+        if (playerData) playerData->CollectGold(coin.index, coin.value());
+    }
+    RecordEvent(PlaybackItem::obstacle, coin.index, coin.transform(), PlaybackAction::Pickup, 0);
+    return true;
+}
+
+bool GameManager::TriggerBombExplosion(BombScript& bomb) {
+    Logger::Log("trigger bomb explosion");
+    RecordEvent(PlaybackItem::obstacle, bomb.index, bomb.transform(), PlaybackAction::Explode, 0);
+    const glm::vec3 at = bomb.transform().position();
+    if (terrain()) cutter().CutRoundHoleAt({at.x, at.y}, bomb.blastRadius * 2.0f * bomb.scale, true);
+    BombScript* sent = &bomb;
+    Broadcaster().Send("BombDidExplode", LevelBroadcaster::Obstacles | LevelBroadcaster::Miners, sent);
+    if (engine::GameObject* blast = scene().engine().prefabs().Instantiate("Explosion", at)) {
+        blast->AddComponent<Explosion>()->Show(bomb.scale);
+        levelObjects.Add(blast);
+    }
+    return true;
+}
+
+bool GameManager::TriggerBumper(ObstacleScript& bumper) {
+    RecordEvent(PlaybackItem::obstacle, bumper.index, bumper.transform(), PlaybackAction::Bump, 0);
+    if (!bumper.obstacle || !terrain()) return true;
+    const float radians = bumper.obstacle->rotation * 3.14159265f / 180.0f;
+    const glm::vec2 up{-std::sin(radians), std::cos(radians)};
+    cutter().CutBoxHoleAt(bumper.obstacle->pos + up * kBumperCutOffset, kBumperCut, bumper.obstacle->rotation, true);
+    return true;
+}
+
+bool GameManager::TriggerBreakRock(ObstacleScript& breakScript, glm::vec2 position, float angle) {
+    RecordEntry(SolutionPlayback(PlaybackItem::obstacle, breakScript.index, position, angle, PlaybackAction::Break, 0));
+    return true;
+}
+
+bool GameManager::TriggerFireOn(engine::Component& flamable) { return RecordObstacleEvent(flamable, PlaybackAction::FireOn); }
+bool GameManager::TriggerFireOff(engine::Component& flamable) { return RecordObstacleEvent(flamable, PlaybackAction::FireOff); }
+bool GameManager::TriggerFireDone(engine::Component& flamable) { return RecordObstacleEvent(flamable, PlaybackAction::FireDone); }
+
+void GameManager::InterstitialClosed() {
+    const double seconds = engine::Time::unscaledTime() - GJAdsManager::Instance().startShowInterstitialTime;
+    Logger::Log("\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2InterstitialClosed after " + std::to_string(seconds) + " secs");
+    if (NoAdsOfferCounter::Counts(seconds)) GJAnalyticsManager::Instance().Send("interstitial_shown");
+    if (noAdsOffer.InterstitialClosed(seconds, playerData && playerData->no_ads())) NoAdsPopup::Show();
+    ResumePhysics();
+}

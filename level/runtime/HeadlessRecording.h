@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "level/runtime/HeadlessLevelRun.h"
+#include "core/solution/Solution.h"
+
+class GameManager;
+
+// The solution side of a headless level run: either records the strokes as
+// the touch handler would, or plays a solution back as a free hint.
+class HeadlessRecording {
+public:
+    static HeadlessRecording Record() { return HeadlessRecording(std::nullopt); }
+    static HeadlessRecording Play(Solution solution) { return HeadlessRecording(std::move(solution)); }
+
+    // The built level, before the first stroke and physics step; the object
+    // must stay where it is from here until the run ends.
+    void Begin(GameManager& game);
+    // Around the cut of one stroke: the finger goes down along its points,
+    // then lifts.
+    void StrokeBegan(const DigStroke& stroke);
+    void StrokeEnded();
+
+    // The last miner went out while recording.
+    bool Recorded() const { return recorded_.has_value(); }
+    // The compressed text of the finished recording; empty when too large.
+    const std::string& Compressed() const;
+
+private:
+    explicit HeadlessRecording(std::optional<Solution> playback) : playback_(std::move(playback)) {}
+
+    std::optional<Solution> playback_;
+    GameManager* game_ = nullptr;
+    std::optional<std::string> recorded_;
+};

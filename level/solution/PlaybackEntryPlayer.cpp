@@ -1,0 +1,58 @@
+#include "level/solution/PlaybackEntryPlayer.h"
+
+#include "level/GameManager.h"
+#include "core/Logger.h"
+#include "level/runtime/LevelBroadcaster.h"
+#include "level/solution/DeferredRockBreaks.h"
+#include "core/solution/SolutionPlayback.h"
+#include "miners/MinerScript.h"
+#include "objects/BombScript.h"
+#include "objects/BreakableRockScript.h"
+
+void PlaybackEntryPlayer::Play(const SolutionPlayback& entry) {
+    switch (entry.action) {
+    case PlaybackAction::Default: {
+        const SolutionPlayback* sent = &entry;
+        const LevelBroadcaster level(game_.obstaclesParent, game_.minersParent, nullptr);
+        level.Send("Playback", LevelBroadcaster::Obstacles, sent);
+        if (level.Send("Playback", LevelBroadcaster::Miners, sent) == 0) Logger::Error("Playback: no miner answered");
+        break;
+    }
+    case PlaybackAction::Explode: Explode(entry.i); break;
+    case PlaybackAction::Exit: Exit(entry.i); break;
+    case PlaybackAction::Break: CollectBreaks(entry); break;
+    // Bumpers and fire have no replay operations of their own yet; the
+    // recorded positions still move what they moved.
+    case PlaybackAction::Bump:
+    case PlaybackAction::FireOn:
+    case PlaybackAction::FireOff:
+    case PlaybackAction::FireDone:
+    case PlaybackAction::Pickup: break;
+    }
+}
+
+void PlaybackEntryPlayer::Explode(int index) {
+    for (engine::GameObject* object : game_.levelObjects.Objects()) {
+        auto* bomb = object->GetComponent<BombScript>();
+        if (!bomb || bomb->index != index) continue;
+        bomb->ExplodeNow(true);
+        return;
+    }
+}
+
+void PlaybackEntryPlayer::Exit(int index) {
+    if (!game_.minersParent) return;
+    for (engine::GameObject* child : game_.minersParent->children()) {
+        auto* miner = child->GetComponent<MinerScript>();
+        if (!miner || miner->index != index) continue;
+        miner->CheckIfMinerWillExit();
+        return;
+    }
+}
+
+void PlaybackEntryPlayer::CollectBreaks(const SolutionPlayback& entry) {
+    for (engine::GameObject* object : game_.levelObjects.Objects()) {
+        auto* rock = object->GetComponent<BreakableRockScript>();
+        if (rock && rock->index == entry.i) breaks_.Collect({engine::Ref<BreakableRockScript>(rock), entry.x, entry.y, entry.angle});
+    }
+}

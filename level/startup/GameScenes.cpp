@@ -1,0 +1,82 @@
+#include "level/startup/GameScenes.h"
+
+#include "level/GameManager.h"
+#include "level/templates/PrefabManager.h"
+#include "level/solution/LocalDBSolutionStore.h"
+#include "level/solution/SolutionDriver.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "screens/GameOverView.h"
+#include "screens/InLevelDisplay.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/LoadingScreen.h"
+#include "screens/TutorialDialogView.h"
+#include "screens/TutorialManager.h"
+#include "screens/UIManager.h"
+#include "level/startup/CaveBackdrop.h"
+#include "level/startup/GameSession.h"
+#include "level/startup/LoaderScript.h"
+#include "level/startup/LocalDBLevelStore.h"
+#include "level/startup/MainSceneScript.h"
+
+namespace {
+
+// The loading screen needs a camera to be seen.
+void AddScreenCamera(engine::Scene& scene) {
+    auto* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.10f, 0.07f, 0.05f, 1.0f};
+}
+
+LoadingScreen* AddLoadingScreen(engine::Scene& scene, engine::GameObject& canvas) {
+    auto* screen = scene.CreateObject("LoadingScreen", &canvas)->AddComponent<LoadingScreen>();
+    screen->Show();
+    return screen;
+}
+
+} // namespace
+
+void GameScenes::Register(engine::Scene& scene, GameSession& session) {
+    scene.RegisterScene("Loader", [&session](engine::Scene& s) { BuildLoader(s, session); });
+    scene.RegisterScene("Main", [&session](engine::Scene& s) { BuildMain(s, session); });
+}
+
+void GameScenes::BuildLoader(engine::Scene& scene, GameSession& session) {
+    AddScreenCamera(scene);
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    auto* loader = scene.CreateObject("Loader")->AddComponent<LoaderScript>();
+    loader->session = &session;
+    loader->_loadingScreen = AddLoadingScreen(scene, *canvas);
+}
+
+void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
+    CaveBackdrop::Build(scene);
+    engine::GameObject* root = scene.CreateObject("GameManager");
+    root->AddComponent<PrefabManager>();
+
+    PlayerData* player = session.localDB() ? &session.CreatePlayerData() : nullptr;
+    auto* game = root->AddComponent<GameManager>();
+    game->store = session.levelStore();
+    game->flowStore = session.levelStore();
+    game->solutions().SetStore(session.solutionStore());
+    game->playerData = player;
+    game->textureConfig = CaveBackdrop::Textures();
+    const glm::vec2 screen = scene.engine().input().screenSize;
+    if (screen.y > 0.0f) game->screenRatio = screen.x / screen.y;
+    UIManager::StateDidChange(GameState::loading);
+
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    auto* display = scene.CreateObject("GameView", canvas)->AddComponent<InLevelDisplay>();
+    display->localDB = session.localDB();
+    display->playerData = player;
+    scene.CreateObject("LevelCompleteView", canvas)->AddComponent<LevelCompleteView>()->localDB = session.localDB();
+    scene.CreateObject("GameOverView", canvas)->AddComponent<GameOverView>();
+    auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>(player);
+    tutorial->tutorialDialogView = scene.CreateObject("TutorialDialogView", canvas)->AddComponent<TutorialDialogView>();
+    LoadingScreen* loading = AddLoadingScreen(scene, *canvas);
+    loading->SetInformation("Digging a shaft");
+
+    auto* start = root->AddComponent<MainSceneScript>();
+    start->session = &session;
+    start->loadingScreen = loading;
+}

@@ -1,0 +1,59 @@
+#include "level/startup/MainSceneScript.h"
+
+#include <string>
+
+#include "level/GameManager.h"
+#include "core/Logger.h"
+#include "screens/LoadingScreen.h"
+#include "screens/TutorialManager.h"
+#include "screens/UIManager.h"
+#include "level/startup/GameSession.h"
+#include "store/LocalDB.h"
+#include "store/PlayerData.h"
+
+void MainSceneScript::Start() { StartCoroutine(Co_SyncUserData(), "Co_SyncUserData"); }
+
+engine::Routine MainSceneScript::Co_SyncUserData() {
+    LocalDB* db = session ? session->localDB() : nullptr;
+    PlayerData* player = session ? session->playerData() : nullptr;
+    if (!db || !player || !GameManager::instance) {
+        Logger::Error("Main: the store or the player's data is missing; the game cannot start");
+        if (loadingScreen) loadingScreen->SetInformation("The game could not start (see the log)");
+        co_return;
+    }
+    if (!db->IsContentReady()) {
+        if (loadingScreen) loadingScreen->SetInformation("The game's files cannot be read: " + db->ContentProblem());
+        co_return;
+    }
+    Logger::Log("offline: no server configured, no sign-in");
+    db->isLoginFailed = true;
+    db->CheckUnlockStages();
+    player->SetLastUnlockedLevelId(db->GetLastUnlockedLevelId());
+    if (loadingScreen) loadingScreen->SetInformation("");
+    co_await engine::NextFrame{};
+
+    player->level_id = PlayableLevel();
+    ForcePlayFirstLevel();
+    UIManager::StateDidChange(GameState::gameView);
+    if (loadingScreen) loadingScreen->Hide();
+}
+
+void MainSceneScript::ForcePlayFirstLevel() {
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (!tutorial || tutorial->isTutorialComplete || tutorial->IsFtueLevelComplete(FtueStepsEnum::Step1)) return;
+    LocalDB& db = *session->localDB();
+    PlayerData& player = *session->playerData();
+    const std::optional<LevelStats> current = db.GetLevelStats(player.level_id);
+    if (current && current->time_spent > 0) return;
+    // A new player starts in the guided first level, with its dialog.
+    if (const std::optional<LevelStats> first = db.GetFirstLevelStatsOfStage(1)) player.level_id = first->level_id;
+    tutorial->ForceUpdateFtueLevelTo(FtueStepsEnum::Step1);
+}
+
+int MainSceneScript::PlayableLevel() {
+    LocalDB& db = *session->localDB();
+    const int current = session->playerData()->level_id;
+    if (db.GetLevelForID(current)) return current;
+    Logger::Warning("Level doesn't exist " + std::to_string(current));
+    return db.first_level_id();
+}

@@ -1,0 +1,242 @@
+#include "level/templates/ObjectTemplateTable.h"
+
+namespace {
+
+using B = Behaviour;
+using R = PartRole;
+
+const glm::vec4 kWood{0.62f, 0.42f, 0.22f, 1.0f};
+const glm::vec4 kStone{0.55f, 0.55f, 0.58f, 1.0f};
+const glm::vec4 kMetal{0.70f, 0.74f, 0.80f, 1.0f};
+const glm::vec4 kGold{1.00f, 0.80f, 0.20f, 1.0f};
+const glm::vec4 kDiamond{0.55f, 0.90f, 1.00f, 1.0f};
+const glm::vec4 kLava{1.00f, 0.35f, 0.05f, 1.0f};
+const glm::vec4 kWater{0.20f, 0.45f, 0.95f, 0.7f};
+const glm::vec4 kIce{0.80f, 0.95f, 1.00f, 0.8f};
+const glm::vec4 kDark{0.15f, 0.15f, 0.18f, 1.0f};
+const glm::vec4 kRed{0.85f, 0.15f, 0.15f, 1.0f};
+const glm::vec4 kWhite{1.0f};
+const glm::vec4 kSpark{1.0f, 0.85f, 0.3f, 1.0f};
+
+ColliderDef Box(glm::vec2 size = {1, 1}, glm::vec2 offset = {0, 0}, bool trigger = false) {
+    return {ColliderShape::Box, size, 0.5f, offset, trigger};
+}
+ColliderDef Circle(float radius = 0.5f, bool trigger = false) {
+    return {ColliderShape::Circle, {1, 1}, radius, {0, 0}, trigger};
+}
+BodyDef Dynamic(float mass = 1.0f) { return {BodyKind::Dynamic, mass, 1.0f, false}; }
+BodyDef Kinematic() { return {BodyKind::Kinematic, 1.0f, 0.0f, true}; }
+LookDef Quad(glm::vec4 color, glm::vec2 offset = {0, 0}) { return {LookShape::Quad, color, offset}; }
+LookDef Disc(glm::vec4 color) { return {LookShape::Disc, color, {0, 0}}; }
+
+// A solid prop of one body, collider and look.
+ObjectTemplate Prop(std::string name, B behaviour, std::string tag, BodyDef body, ColliderDef collider, LookDef look,
+                    bool pushable = false) {
+    ObjectTemplate t;
+    t.name = std::move(name);
+    t.tag = std::move(tag);
+    t.behaviour = behaviour;
+    t.body = body;
+    t.colliders = {collider};
+    t.look = look;
+    t.pushable = pushable;
+    t.sounds = body.kind == BodyKind::Dynamic;
+    return t;
+}
+
+// A coin, gem or tool: a body resting in place, a model and a pickup trigger.
+ObjectTemplate Pickup(std::string name, B behaviour, std::string pickupTag, float radius, glm::vec4 color,
+                      int toolType = 0) {
+    ObjectTemplate t;
+    t.name = std::move(name);
+    t.behaviour = behaviour;
+    // Off the obstacle layer: miners would jump it, plan around it and never reach the trigger.
+    t.layer = "pickupBody";
+    t.body = Dynamic(0.2f);
+    t.colliders = {Circle(radius)};
+    t.toolType = toolType;
+    t.parts = {
+        PartDef{"Model", "", "", -1, {0, 0, 0}, {2 * radius, 2 * radius, 1}, {}, {}, Disc(color), R::Model, false},
+        PartDef{"Pickup", pickupTag, "pickup", -1, {0, 0, 0}, {1, 1, 1}, {}, {Circle(radius + 0.3f, true)}, {},
+                R::Pickup, false},
+        PartDef{"Sparkle", "", "", -1, {0, 0, -0.5f}, {1, 1, 1}, {}, {}, {}, R::Sparkle, false},
+    };
+    return t;
+}
+
+// A board pinned at its end, under a pivot object.
+ObjectTemplate Hinged(std::string name, B behaviour, int bars, float barWidth, float mass) {
+    ObjectTemplate t;
+    t.name = std::move(name);
+    t.behaviour = behaviour;
+    t.parts.push_back(PartDef{"Door", "wood", "", -1, {0, 0, 0}, {1, 1, 1}, Dynamic(mass), {}, {}, R::Door, true});
+    for (int i = 0; i < bars; ++i) {
+        const bool hub = bars == 5 && i == 4;
+        PartDef bar{"Bar" + std::to_string(i), "", "", 0, {0, 0, 0}, {1, 1, 1}, {}, {}, {}, R::Bar, false};
+        if (hub) {
+            bar.colliders = {Circle(0.5f)};
+            bar.look = Disc(kMetal);
+        } else {
+            bar.colliders = {Box({1.0f, barWidth})};
+            bar.look = Quad(kWood);
+            bar.angle = (bars == 2 ? 90.0f : 45.0f) * static_cast<float>(i);
+        }
+        t.parts.push_back(bar);
+    }
+    return t;
+}
+
+ObjectTemplate Pool(std::string name, B behaviour, std::string tag, glm::vec4 color) {
+    ObjectTemplate t;
+    t.name = std::move(name);
+    t.tag = std::move(tag);
+    t.behaviour = behaviour;
+    t.colliders = {Box({1, 1}, {0, 0}, true)};
+    t.look = Quad(color);
+    t.parts = {PartDef{"Splash", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {Box({1, 0.2f}, {0, 0.5f}, true)}, {},
+                       R::Splash, false}};
+    return t;
+}
+
+ObjectTemplate Stone(std::string name, std::string coin, glm::vec4 color) {
+    ObjectTemplate t = Prop(std::move(name), B::BreakableStone, "stone", Dynamic(2.86f), Circle(0.5f), Disc(color));
+    t.stoneCoin = std::move(coin);
+    t.stoneCoinCount = 3;
+    return t;
+}
+
+ObjectTemplate Effect(std::string name, std::string layer = "splitter") {
+    ObjectTemplate t;
+    t.name = std::move(name);
+    t.layer = std::move(layer);
+    t.parts = {PartDef{"Particles", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, {}, R::Sparkle, false}};
+    return t;
+}
+
+ObjectTemplate Exit() {
+    ObjectTemplate t;
+    t.name = "Exit";
+    t.tag = "exit";
+    t.layer = "exit";
+    t.behaviour = B::Exit;
+    t.colliders = {Box({6.0f, 6.0f}, {0.0f, 3.0f}, true)};
+    t.parts = {
+        PartDef{"Platform", "rock", "", -1, {0, -0.5f, 0}, {8, 1, 1}, {}, {Box()}, Quad(kDark), R::Platform, false},
+        PartDef{"LeftWall", "", "", -1, {0, 0, 1}, {1, 1, 1}, {}, {}, Quad(kWhite), R::LeftWall, false},
+        PartDef{"RightWall", "", "", -1, {0, 0, 1}, {1, 1, 1}, {}, {}, Quad(kWhite), R::RightWall, false},
+        PartDef{"TopWall", "", "", -1, {0, 0, 1}, {1, 1, 1}, {}, {}, Quad(kWhite), R::TopWall, false},
+        PartDef{"BottomWall", "", "", -1, {0, 0, 1}, {1, 1, 1}, {}, {}, Quad(kWhite), R::BottomWall, false},
+        PartDef{"ExitWall", "", "", -1, {0, 4, 1.5f}, {1, 1, 1}, {}, {}, Quad(kWhite), R::ExitWall, false},
+    };
+    for (int i = 0; i < 4; ++i)
+        t.parts.push_back(PartDef{"Floor" + std::to_string(i), "", "", -1, {0, 0.25f * static_cast<float>(i), 0.5f},
+                                  {8, 0.25f, 1}, {}, {}, Quad(kWhite), R::FloorStrip, false});
+    return t;
+}
+
+// A ladder: a trigger along its rungs and its two end markers, which the
+// build moves to the record's height.
+ObjectTemplate Ladder() {
+    ObjectTemplate t = Prop("Ladder", B::Ladder, "ladder", {}, Box({3.0f, 4.0f}, {0.0f, 2.0f}, true), {});
+    t.layer = "ladder";
+    t.parts = {
+        PartDef{"bottom", "", "", -1, {0, 1.5f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
+        PartDef{"top", "", "", -1, {0, 4.0f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
+        PartDef{"Rails", "", "", -1, {0, 2.0f, 0}, {2, 4, 1}, {}, {}, Quad(kWood), R::None, false},
+    };
+    return t;
+}
+
+// A bomb with its fuse: the wick's rope points from the bomb's top to the
+// tip (in the bomb's own units, so they grow with it) and the spark.
+ObjectTemplate Bomb() {
+    ObjectTemplate t = Prop("Bomb", B::Bomb, "metal", Dynamic(), Circle(), Disc(kDark), true);
+    t.parts.push_back(PartDef{"Fuse", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, {}, R::None, false});
+    const std::vector<glm::vec3> rope{{0.0f, 0.45f, 0}, {0.04f, 0.56f, 0}, {0.12f, 0.65f, 0}, {0.22f, 0.7f, 0},
+                                      {0.32f, 0.72f, 0}};
+    for (std::size_t i = 0; i < rope.size(); ++i)
+        t.parts.push_back(PartDef{"FusePoint" + std::to_string(i), "", "", 0, rope[i], {1, 1, 1}, {}, {}, {}, R::None, false});
+    t.parts.push_back(PartDef{"Spark", "", "", -1, rope.back(), {0.06f, 0.06f, 1}, {}, {}, Disc(kSpark), R::None, false});
+    return t;
+}
+
+ObjectTemplate Cell(std::string name, B behaviour, std::string tag, std::string layer) {
+    ObjectTemplate t;
+    t.name = std::move(name);
+    t.tag = std::move(tag);
+    t.layer = std::move(layer);
+    t.behaviour = behaviour;
+    return t;
+}
+
+std::vector<ObjectTemplate> MakeAll() {
+    std::vector<ObjectTemplate> all;
+    // In ObstacleType order, so the table reads like the kind list.
+    all.push_back(Prop("Wall", B::Obstacle, "wall", {}, Box(), Quad(kStone)));
+    all.push_back(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true));
+    all.push_back(Prop("StoneBall", B::StoneBall, "stone", Dynamic(), Circle(), Disc(kStone)));
+    all.push_back(Prop("Board", B::Board, "wood", Dynamic(), Box({6.0f, 0.5f}), Quad(kWood)));
+    all.push_back(Hinged("Trapdoor", B::TrapDoor, 0, 0.0f, 1.0f));
+    all.back().parts[0].colliders = {Box({1.0f, 0.5f}, {-0.5f, 0.0f})};
+    all.back().parts[0].look = Quad(kWood, {-0.5f, 0.0f});
+    all.push_back(Prop("GameOver", B::GameOver, "Untagged", {}, Box({1, 1}, {0, 0}, true), Quad({1, 0, 0, 0.2f})));
+    all.push_back(Prop("CutHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), {}));
+    all.push_back(Bomb());
+    all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, kDiamond));
+    all.push_back(Prop("HeavyButton", B::HeavyButton, "metal", Kinematic(), Box({4.0f, 1.0f}), Quad(kRed)));
+    all.push_back(Prop("Logo_qui", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
+    all.push_back(Prop("Logo_bo", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
+    all.push_back(Hinged("SeeSaw", B::SeeSaw, 1, 0.5f, 2.0f));
+    all.push_back(Prop("BreakableRock", B::BreakableRock, "rock", {}, Box({5, 5}), Quad(kStone)));
+    all.push_back(Prop("Bumper", B::Obstacle, "bumper", {}, Box({6.0f, 2.0f}, {0.0f, 0.5f}), Quad(kRed)));
+    all.back().companion = Companion::Bumper;
+    all.push_back(Hinged("Cross", B::Cross, 2, 1.2f, 5.0f));
+    all.push_back(Prop("MetalBox", B::MetalBox, "metal", Dynamic(), Box(), Quad(kMetal), true));
+    all.push_back(Prop("ArcWall", B::Obstacle, "arc", {}, Box({1.0f, 1.0f}), Quad(kStone)));
+    all.back().companion = Companion::ArcWall;
+    all.push_back(Stone("GoldStone", "GoldCoin", kStone));
+    all.push_back(Pickup("GoldCoin", B::Coin, "gold", 0.8f, kGold));
+    all.push_back(Hinged("Cog", B::Cross, 5, 0.7f, 5.0f));
+    all.push_back(Stone("DiamondStone", "Diamond", kStone));
+    all.push_back(Prop("LavaBall", B::LavaBall, "lava", Dynamic(), Circle(), Disc(kLava)));
+    all.push_back(Prop("IceBox", B::Obstacle, "ice", Dynamic(), Box(), Quad(kIce), true));
+    all.back().companion = Companion::IceBox;
+    all.push_back(Prop("Sledgehammer", B::Obstacle, "metal", Dynamic(2.0f), Box({1.0f, 7.4f}), Quad(kMetal)));
+    all.push_back(Prop("WaterHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), Quad(kWater)));
+    all.push_back(Ladder());
+    all.push_back(Pool("LavaBox", B::LavaBox, "lava", kLava));
+    all.push_back(Pool("WaterBox", B::WaterBox, "water", kWater));
+    all.push_back(Pickup("GoldNugget", B::Coin, "gold", 0.5f, kGold));
+    all.push_back(Pickup("DiamondNugget", B::Coin, "gold", 0.8f, kDiamond));
+    all.push_back(Prop("Furniture", B::Furniture, "wood", {}, Box({3, 3}, {0, 0}, true), Quad(kWood)));
+    all.push_back(Pickup("Pickaxe", B::Tool, "tool", 0.8f, kMetal, 1));
+    all.push_back(Pickup("Jackhammer", B::Tool, "tool", 0.8f, kMetal, 2));
+
+    all.push_back(Exit());
+    all.push_back(Cell("SandPoly", B::SandCell, "soil", "soil"));
+    all.push_back(Cell("RockPoly", B::RockCell, "rock", "rock"));
+    all.push_back(Cell("SoilCube", B::SoilCell, "Untagged", "soilCube"));
+
+    for (const char* name : {"Splitter", "RockSplitter", "IceSplitter"}) {
+        ObjectTemplate t = Prop(name, B::None, "splitter", Dynamic(0.05f), Circle(0.2f), Disc(kStone));
+        t.layer = "splitter";
+        all.push_back(t);
+    }
+    for (const char* name : {"GoalParty", "Explosion", "FireParty", "FirePart", "ParticleFlame", "AirParticle"})
+        all.push_back(Effect(name));
+    ObjectTemplate drop = Prop("WaterDrop", B::None, "water", Dynamic(0.05f), Circle(0.2f), Disc(kWater));
+    drop.layer = "splitter";
+    all.push_back(drop);
+    ObjectTemplate handle = Effect("EditorHandle", "drag");
+    handle.parts.clear();
+    handle.look = Disc({1, 1, 1, 0.4f});
+    all.push_back(handle);
+    return all;
+}
+
+} // namespace
+
+const std::vector<ObjectTemplate>& ObjectTemplateTable::All() {
+    static const std::vector<ObjectTemplate> all = MakeAll();
+    return all;
+}

@@ -1,0 +1,225 @@
+#include "level/templates/TemplateFactory.h"
+
+#include "level/GameManager.h"
+#include "core/LevelLayers.h"
+#include "level/templates/TemplateMeshes.h"
+#include "core/terrain/RockPoly.h"
+#include "core/terrain/SandPoly.h"
+#include "core/terrain/SoilCube.h"
+#include "core/terrain/Terrain.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PrefabRegistry.h"
+#include "engine/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "objects/ArcWallScript.h"
+#include "objects/BoardScript.h"
+#include "objects/BombScript.h"
+#include "objects/BreakableStoneScript.h"
+#include "objects/BumperScript.h"
+#include "objects/CoinScript.h"
+#include "objects/CrossScript.h"
+#include "objects/ExitScript.h"
+#include "objects/FurnitureObstacleScript.h"
+#include "objects/GameOverScript.h"
+#include "objects/HeavyButtonScript.h"
+#include "objects/IceBoxScript.h"
+#include "objects/LadderScript.h"
+#include "objects/LavaBallScript.h"
+#include "objects/LavaBoxScript.h"
+#include "objects/MetalBoxScript.h"
+#include "objects/PickupScript.h"
+#include "objects/SeeSawScript.h"
+#include "objects/StoneBallScript.h"
+#include "objects/ToolScript.h"
+#include "objects/WaterBoxScript.h"
+#include "objects/WoodBoxScript.h"
+#include "core/audio/AudioSource.h"
+
+namespace {
+
+const TerrainLook& CellLook() {
+    static const TerrainLook fallback;
+    GameManager* game = GameManager::instance;
+    return game && game->terrain() ? game->terrain()->look : fallback;
+}
+
+void AddBody(engine::GameObject& object, const BodyDef& def) {
+    if (def.kind == BodyKind::None) return;
+    auto* body = object.AddComponent<engine::Rigidbody2D>();
+    body->setBodyType(def.kind == BodyKind::Dynamic ? engine::RigidbodyType2D::Dynamic
+                                                    : engine::RigidbodyType2D::Kinematic);
+    body->setMass(def.mass);
+    body->setGravityScale(def.gravityScale);
+    body->setFreezeRotation(def.fixedRotation);
+}
+
+void AddColliders(engine::GameObject& object, const std::vector<ColliderDef>& colliders) {
+    for (const ColliderDef& def : colliders) {
+        engine::Collider2D* collider = nullptr;
+        if (def.shape == ColliderShape::Box) {
+            auto* box = object.AddComponent<engine::BoxCollider2D>();
+            box->setSize(def.size);
+            collider = box;
+        } else {
+            auto* circle = object.AddComponent<engine::CircleCollider2D>();
+            circle->setRadius(def.radius);
+            collider = circle;
+        }
+        collider->setOffset(def.offset);
+        collider->setIsTrigger(def.trigger);
+    }
+}
+
+void AddLook(engine::GameObject& object, const LookDef& look) {
+    if (look.shape == LookShape::None) return;
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = TemplateMeshes::For(look.shape, look.offset);
+    renderer->material().color = look.color;
+}
+
+int LayerOf(const engine::GameObject& object, const std::string& name) {
+    const int layer = LevelLayers::Get(object.scene(), name);
+    return layer < 0 ? 0 : layer;
+}
+
+// The behaviour component; the template's kind decides the class.
+engine::Component* AddBehaviour(engine::GameObject& object, Behaviour behaviour) {
+    switch (behaviour) {
+    case Behaviour::None: return nullptr;
+    case Behaviour::Obstacle: return object.AddComponent<ObstacleScript>();
+    case Behaviour::WoodBox: return object.AddComponent<WoodBoxScript>();
+    case Behaviour::StoneBall: return object.AddComponent<StoneBallScript>();
+    case Behaviour::Board: return object.AddComponent<BoardScript>();
+    case Behaviour::TrapDoor: return object.AddComponent<TrapDoorScript>();
+    case Behaviour::SeeSaw: return object.AddComponent<SeeSawScript>();
+    case Behaviour::Cross: return object.AddComponent<CrossScript>();
+    case Behaviour::GameOver: return object.AddComponent<GameOverScript>();
+    case Behaviour::Bomb: return object.AddComponent<BombScript>();
+    case Behaviour::HeavyButton: return object.AddComponent<HeavyButtonScript>();
+    case Behaviour::BreakableRock: return object.AddComponent<BreakableRockScript>();
+    case Behaviour::BreakableStone: return object.AddComponent<BreakableStoneScript>();
+    case Behaviour::MetalBox: return object.AddComponent<MetalBoxScript>();
+    case Behaviour::LavaBall: return object.AddComponent<LavaBallScript>();
+    case Behaviour::Ladder: return object.AddComponent<LadderScript>();
+    case Behaviour::Coin: return object.AddComponent<CoinScript>();
+    case Behaviour::Tool: return object.AddComponent<ToolScript>();
+    case Behaviour::LavaBox: return object.AddComponent<LavaBoxScript>();
+    case Behaviour::WaterBox: return object.AddComponent<WaterBoxScript>();
+    case Behaviour::Furniture: return object.AddComponent<FurnitureObstacleScript>();
+    case Behaviour::Exit: return object.AddComponent<ExitScript>();
+    case Behaviour::SandCell: return object.AddComponent<SandPoly>(&CellLook());
+    case Behaviour::RockCell: return object.AddComponent<RockPoly>(&CellLook());
+    case Behaviour::SoilCell: return object.AddComponent<SoilCube>();
+    }
+    return nullptr;
+}
+
+void AddCompanion(engine::GameObject& object, Companion companion) {
+    switch (companion) {
+    case Companion::None: break;
+    case Companion::Bumper: object.AddComponent<BumperScript>(); break;
+    case Companion::ArcWall: object.AddComponent<ArcWallScript>(); break;
+    case Companion::IceBox: object.AddComponent<IceBoxScript>(); break;
+    }
+}
+
+// Hands the parts to the behaviour that uses them.
+void Wire(engine::Component* behaviour, PartRole role, engine::GameObject& part) {
+    auto* renderer = part.GetComponent<engine::Renderer>();
+    if (auto* coin = dynamic_cast<CoinScript*>(behaviour)) {
+        if (role == PartRole::Model) coin->coin = &part;
+        if (role == PartRole::Sparkle) coin->pSystem = part.GetComponent<engine::ParticleSystem>();
+        if (role == PartRole::Pickup) part.AddComponent<PickupScript>()->coin = coin;
+    } else if (auto* tool = dynamic_cast<ToolScript*>(behaviour)) {
+        if (role == PartRole::Model) tool->model = &part;
+        if (role == PartRole::Sparkle) tool->pSystem = part.GetComponent<engine::ParticleSystem>();
+        if (role == PartRole::Pickup) part.AddComponent<PickupScript>()->tool = tool;
+    } else if (auto* exit = dynamic_cast<ExitScript*>(behaviour)) {
+        switch (role) {
+        case PartRole::Platform: exit->platform = &part; break;
+        case PartRole::LeftWall: exit->leftWall = renderer; break;
+        case PartRole::RightWall: exit->rightWall = renderer; break;
+        case PartRole::TopWall: exit->topWall = renderer; break;
+        case PartRole::BottomWall: exit->bottomWall = renderer; break;
+        case PartRole::ExitWall: exit->exitWall = renderer; break;
+        case PartRole::FloorStrip: exit->floorRenderers.push_back(renderer); break;
+        default: break;
+        }
+    } else if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) {
+        if (role == PartRole::Splash) prop->splashCollider = part.GetComponent<engine::Collider2D>();
+    }
+}
+
+void AddSounds(engine::GameObject& object, engine::Component* behaviour) {
+    auto* prop = dynamic_cast<ObstacleScript*>(behaviour);
+    if (!prop) return;
+    prop->bounceAudioSource = object.AddComponent<AudioSource>();
+    prop->rollAudioSource = object.AddComponent<AudioSource>();
+    const std::string& name = object.name;
+    for (auto* clips : {&prop->sandClips, &prop->stoneClips, &prop->woodClips, &prop->metalClips})
+        for (int i = 0; i < 3; ++i) clips->push_back(name + "_bounce" + std::to_string(clips->size()));
+    prop->sandLoop = name + "_slideSand";
+    prop->stoneLoop = name + "_slideStone";
+    prop->woodLoop = name + "_slideWood";
+    prop->metalLoop = name + "_slideMetal";
+}
+
+void AddStoneCoins(const ObjectTemplate& tmpl, engine::GameObject& object, engine::Component* behaviour) {
+    auto* stone = dynamic_cast<BreakableStoneScript*>(behaviour);
+    if (!stone || tmpl.stoneCoin.empty()) return;
+    engine::PrefabRegistry& prefabs = object.scene().engine().prefabs();
+    for (int i = 0; i < tmpl.stoneCoinCount; ++i) {
+        const glm::vec3 local(0.25f * static_cast<float>(i - 1), 0.0f, 0.0f);
+        engine::GameObject* coin = prefabs.Instantiate(tmpl.stoneCoin, object.transform().TransformPoint(local),
+                                                       object.transform().rotation(), &object);
+        if (coin) coin->transform().localScale = glm::vec3(0.3f);
+        if (auto* script = coin ? coin->GetComponent<CoinScript>() : nullptr) stone->coins.emplace_back(script);
+    }
+}
+
+} // namespace
+
+void TemplateFactory::Build(const ObjectTemplate& tmpl, engine::GameObject& object) {
+    object.tag = tmpl.tag;
+    object.layer = LayerOf(object, tmpl.layer);
+    AddBody(object, tmpl.body);
+    AddColliders(object, tmpl.colliders);
+    AddLook(object, tmpl.look);
+
+    std::vector<engine::GameObject*> parts;
+    for (const PartDef& def : tmpl.parts) {
+        engine::GameObject* parent = def.parent >= 0 && def.parent < static_cast<int>(parts.size())
+                                         ? parts[static_cast<std::size_t>(def.parent)]
+                                         : &object;
+        engine::GameObject* part = object.scene().CreateObject(def.name, parent);
+        part->tag = def.tag.empty() ? object.tag : def.tag;
+        part->layer = def.layer.empty() ? object.layer : LayerOf(object, def.layer);
+        part->transform().localPosition = def.position;
+        part->transform().localScale = def.scale;
+        part->transform().setLocalEulerAngles({0.0f, 0.0f, def.angle});
+        AddBody(*part, def.body);
+        if (def.hinge) part->AddComponent<engine::HingeJoint2D>();
+        AddColliders(*part, def.colliders);
+        AddLook(*part, def.look);
+        if (def.role == PartRole::Sparkle) {
+            auto* sparkle = part->AddComponent<engine::ParticleSystem>();
+            sparkle->Stop();
+        }
+        parts.push_back(part);
+    }
+
+    engine::Component* behaviour = AddBehaviour(object, tmpl.behaviour);
+    for (std::size_t i = 0; i < parts.size(); ++i) Wire(behaviour, tmpl.parts[i].role, *parts[i]);
+    if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) prop->pushable = tmpl.pushable;
+    if (auto* tool = dynamic_cast<ToolScript*>(behaviour)) tool->type = static_cast<ToolType>(tmpl.toolType);
+    if (tmpl.sounds) AddSounds(object, behaviour);
+    AddCompanion(object, tmpl.companion);
+    AddStoneCoins(tmpl, object, behaviour);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+class GameObject;
+class Texture;
+}
+class BombScript;
+class CoinScript;
+class ObstacleScript;
+class TerrainCutter;
+
+// The cave's wall look, for props that blend into it.
+struct SurfaceLook {
+    std::shared_ptr<engine::Texture> texture, bump;
+    glm::vec4 color{1.0f};
+    glm::vec4 skyColor{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+// What props ask of the level runtime and report to it. GameManager
+// implements it and registers itself as `current` while a level runs;
+// without a host props still simulate and report nothing.
+class ObstacleHost {
+public:
+    virtual ~ObstacleHost() = default;
+
+    virtual bool isRecordingSolution() const { return false; }
+    virtual bool isPlayingSolution() const { return false; }
+    virtual bool physicsPaused() const { return false; }
+    virtual int levelId() const { return 0; }
+    // None while the level has no terrain.
+    virtual TerrainCutter* cutter() { return nullptr; }
+    virtual SurfaceLook surfaceLook() const { return {}; }
+    // Where props put what they add to the level, and the list that cleans it up.
+    virtual engine::GameObject* obstaclesParent() const { return nullptr; }
+    virtual void AddLevelObject(engine::GameObject& object) {}
+
+    // False when the runtime takes the event over (a replay runs it on its frame).
+    virtual bool TriggerBombExplosion(BombScript& bomb) { return true; }
+    virtual bool TriggerBreakRock(ObstacleScript& rock, glm::vec2 position, float angle) { return true; }
+    // True when the coin counts (it is collected and disappears).
+    virtual bool CollectGold(CoinScript& coin) { return false; }
+    // A miner's body entered the exit.
+    virtual void MinerReachedExit(engine::GameObject& body) {}
+    virtual void GameIsLost(bool force) {}
+
+    static inline ObstacleHost* current = nullptr;
+};

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "core/audio/SandSound.h"
+#include "core/audio/SoundChannel.h"
+#include "core/audio/SoundManager.h"
+#include "tests/core/audio/FakeSound.h"
+#include "core/audio/AudioSource.h"
+#include "platform/audio/null/NullAudioDevice.h"
+
+TEST(SoundManagerTest, WithoutAnInstalledManagerNothingPlays) {
+    SoundChannel channel;
+    channel.clip = "step_sand_1";
+    channel.Play();
+    EXPECT_FALSE(channel.isPlaying());
+    EXPECT_TRUE(SoundManager::Current().device().isSilent());
+}
+
+TEST(SoundManagerTest, HeadlessManagerPlaysNothing) {
+    SoundManager headless(std::make_unique<platform::NullAudioDevice>());
+    EXPECT_EQ(headless.PlayClip("pick_1", {}), platform::kNoVoice);
+}
+
+TEST(SoundManagerTest, ChannelPlaysItsClipAndRestartsInsteadOfLayering) {
+    FakeSound sound;
+    SoundChannel channel;
+    channel.clip = "voice_hup_1";
+    channel.volume = 0.4f;
+    channel.pitch = 1.2f;
+    channel.Play();
+    ASSERT_EQ(sound.Plays(), 1);
+    EXPECT_EQ(sound.ClipOf(sound.Last()), "voice_hup_1");
+    EXPECT_FLOAT_EQ(sound.Last().request.volume, 0.4f);
+    EXPECT_FLOAT_EQ(sound.Last().request.pitch, 1.2f);
+    EXPECT_TRUE(channel.isPlaying());
+    channel.Play();
+    EXPECT_FALSE(sound.device().voices[0].playing);
+    EXPECT_TRUE(channel.isPlaying());
+    channel.Stop();
+    EXPECT_FALSE(channel.isPlaying());
+}
+
+TEST(SoundManagerTest, UnknownClipPlaysNothing) {
+    FakeSound sound;
+    EXPECT_EQ(sound.manager().PlayClip("no_such_clip", {}), platform::kNoVoice);
+    EXPECT_EQ(sound.Plays(), 0);
+}
+
+TEST(SoundManagerTest, AChannelThatGoesAwayStopsItsLoop) {
+    FakeSound sound;
+    {
+        SoundChannel channel;
+        channel.clip = "slide_sand";
+        channel.loop = true;
+        channel.Play();
+    }
+    EXPECT_FALSE(sound.Last().playing);
+}
+
+TEST(SoundManagerTest, PropSourcesPlayThroughTheInstalledManager) {
+    FakeSound sound;
+    AudioSource::output().Play("impact_wood_1", 0.5f, true);
+    ASSERT_EQ(sound.Plays(), 1);
+    EXPECT_TRUE(sound.Last().request.loop);
+    AudioSource::output().Stop("impact_wood_1");
+    EXPECT_FALSE(sound.Last().playing);
+}
+
+TEST(SandSoundTest, LoopsTheDigClipWithTheVolumeItIsGiven) {
+    FakeSound sound;
+    SandSound sand;
+    sand.Play();
+    ASSERT_EQ(sound.Plays(), 1);
+    EXPECT_EQ(sound.ClipOf(sound.Last()), SandSound::kClip);
+    EXPECT_TRUE(sound.Last().request.loop);
+    sand.SetVolume(0.25f);
+    EXPECT_FLOAT_EQ(sound.Last().request.volume, 0.25f);
+    sand.Stop();
+    EXPECT_FALSE(sand.isPlaying());
+    EXPECT_FALSE(sound.Last().playing);
+}
+
+TEST(SandSoundTest, KeepsItsOwnPlayingStateWhenSilent) {
+    SandSound sand;
+    sand.Play();
+    EXPECT_TRUE(sand.isPlaying());
+    sand.Stop();
+    EXPECT_FALSE(sand.isPlaying());
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "meta/TaskTracker.h"
+#include "objects/ObstacleScript.h"
+#include "tests/level/RuntimeFixture.h"
+#include "screens/HoldTipScript.h"
+
+class RuntimeLoop : public ::testing::Test, public RuntimeFixture {
+public:
+    MessageCounter* WatchObstacles() {
+        return engine.scene().CreateObject("Watcher", game->obstaclesParent)->AddComponent<MessageCounter>();
+    }
+};
+
+TEST_F(RuntimeLoop, PauseIsIdempotentAndResumeNeedsAPause) {
+    Play(WithMiners(1, 0));
+    MessageCounter* watcher = WatchObstacles();
+    game->ResumePhysics();
+    EXPECT_EQ(watcher->received["Resume"], 0);
+
+    game->PausePhysics();
+    game->PausePhysics();
+    EXPECT_EQ(watcher->received["Pause"], 1);
+    EXPECT_TRUE(game->physicsPaused);
+    game->ResumePhysics();
+    game->ResumePhysics();
+    EXPECT_EQ(watcher->received["Resume"], 1);
+    EXPECT_FALSE(game->physicsPaused);
+}
+
+TEST_F(RuntimeLoop, EditModePausesTheLevelAndEndingItResumes) {
+    Play(WithMiners(1, 0));
+    MessageCounter* watcher = WatchObstacles();
+    game->EditModeBegan();
+    EXPECT_EQ(watcher->received["EditModeBegan"], 1);
+    EXPECT_TRUE(game->physicsPaused);
+    game->EditModeEnded();
+    EXPECT_EQ(watcher->received["EditModeEnded"], 1);
+    EXPECT_FALSE(game->physicsPaused);
+}
+
+TEST_F(RuntimeLoop, FastForwardCountsEveryUseButTheLevelOnce) {
+    std::map<TaskTypeEnum, int> tasks;
+    auto listener = TaskTracker::UpdateTracker.Subscribe([&](TaskTypeEnum type, int amount) { tasks[type] += amount; });
+    Play(WithMiners(1, 0));
+    HoldTipScript::instance().SetActive(true);
+
+    game->BeginFastForward();
+    game->BeginFastForward(); // already on: nothing
+    EXPECT_EQ(engine::Time::timeScale(), 3.0f);
+    EXPECT_TRUE(UIManager::fastForwardIcon);
+    EXPECT_FALSE(HoldTipScript::instance().active);
+    game->EndFastForward();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(UIManager::fastForwardIcon);
+    game->BeginFastForward();
+    game->EndFastForward();
+
+    EXPECT_EQ(game->usedFastForward, 2);
+    EXPECT_EQ(tasks[TaskTypeEnum::FastForward], 2);
+    EXPECT_EQ(tasks[TaskTypeEnum::UseFastForwardInLevels], 1);
+    TaskTracker::UpdateTracker.Unsubscribe(listener);
+}
+
+TEST_F(RuntimeLoop, FastForwardIsRefusedWhileRecordingOrEditingSand) {
+    Play(WithMiners(1, 0));
+    game->isRecordingSolution = true;
+    game->BeginFastForward();
+    EXPECT_FALSE(game->fastForward);
+    game->isRecordingSolution = false;
+    game->editSandMode = true;
+    game->BeginFastForward();
+    EXPECT_FALSE(game->fastForward);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(RuntimeLoop, ABuildEndsFastForward) {
+    Play(WithMiners(1, 0));
+    game->BeginFastForward();
+    game->RestartLevel();
+    EXPECT_FALSE(game->fastForward);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(RuntimeLoop, ClocksTickOutsideTheGameViewAndTimersAnswerWithoutAClock) {
+    EXPECT_EQ(game->GetTimerWithKey("task_day"), "00:00:00");
+    EXPECT_FALSE(game->DoesTimerExist("task_day"));
+    EXPECT_EQ(game->GetServerTime(), ServerTimer::TimePoint::min());
+
+    const ServerTimer::TimePoint start{std::chrono::seconds{1'700'000'000}};
+    game->serverTimer = std::make_unique<ServerTimer>(start);
+    game->globalTimer = std::make_unique<GlobalTimer>(game->serverTimer.get());
+    int finished = 0;
+    game->RegisterTimer("rv_cooldown", [&](const std::string&) { ++finished; }, 0, 0, 2);
+    EXPECT_EQ(game->GetTimerWithKey("rv_cooldown"), "00:00:02");
+
+    UIManager::state = GameState::mainView;
+    RunFrames(150); // 3 seconds
+    EXPECT_EQ(game->GetServerTime(), start + std::chrono::seconds{3});
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(game->DoesTimerExist("rv_cooldown"));
+}
+
+TEST_F(RuntimeLoop, FindInstanceByRecordPosition) {
+    LevelData data = WithMiners(2, 0);
+    data.obstacles.push_back(Make(ObstacleType::GoldCoin, {10.0f, 30.0f}));
+    data.obstacles.push_back(Make(ObstacleType::GoldCoin, {20.0f, 30.0f}));
+    Play(data);
+    EXPECT_EQ(game->FindObstacleInstance(game->levelData->obstacles[1]),
+              game->obstaclesParent->children()[1]->GetComponent<ObstacleScript>());
+    EXPECT_EQ(game->FindMinerInstance(game->levelData->minerItems[1]), game->minerList[1].get());
+    const Obstacle removed = game->levelData->obstacles[1];
+    EXPECT_EQ(game->FindObstacleInstance(removed), nullptr);
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "miners/MinerScript.h"
+#include "screens/GameOverView.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/widgets/ScreenControls.h"
+#include "tests/level/startup/GameRun.h"
+#include "store/LocalDB.h"
+#include "store/PlayerData.h"
+
+namespace {
+
+constexpr int kFirstLevel = 1046;
+constexpr int kSecondLevel = 1047;
+
+// Dug before the miner starts, this stroke opens the sand wall between the
+// miner's floor and the exit (the first level's winning cut).
+void DigWinningRamp(GameManager& game) {
+    game.cutter().CutRoundedLine({20.0f, 43.0f}, {38.0f, 43.0f}, GameGlobals::cutRadius, false);
+}
+
+bool Won() { return UIManager::state == GameState::levelCompletedView; }
+
+// A new player's first level opens guided: a tap on the tutorial dialog for
+// each of its lines, then `touchLevel` sets the paused level moving.
+void PassTheFirstLevelTutorial(GameRun& run, bool touchLevel) {
+    ASSERT_TRUE(run.ReadTutorialDialog());
+    ASSERT_TRUE(run.game().physicsPaused);
+    if (!touchLevel) return;
+    run.Touch(run.engine.input().screenSize * 0.5f);
+    ASSERT_FALSE(run.game().physicsPaused);
+}
+
+// The screens follow the state on their next frame.
+void OneFrame(GameRun& run) {
+    run.RunUntil([] { return false; }, 1);
+}
+
+template <class View>
+View* FindView(GameRun& run) {
+    return run.engine.scene().FindObjectOfType<View>();
+}
+
+} // namespace
+
+TEST(GameStart, FirstStartGoesThroughTheLoaderAndOpensTheFirstLevelOffline) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+
+    EXPECT_EQ(run.engine.scene().activeSceneName(), "Main");
+    EXPECT_EQ(run.game().levelData->level_id, kFirstLevel);
+    EXPECT_EQ(run.game().totalMiners, 1);
+    EXPECT_TRUE(run.game().exitDoor);
+    ASSERT_NE(run.session.playerData(), nullptr);
+    EXPECT_EQ(run.game().playerData, run.session.playerData());
+    EXPECT_TRUE(run.session.localDB()->isLoginFailed);
+    for (const char* file : {"LocalDB001.db", "PlayerDB.db", GameSession::preferencesFile})
+        EXPECT_TRUE(std::filesystem::exists(data / file)) << file;
+
+    // The texts come in their order and the screen ends empty and hidden.
+    std::vector<std::string> order;
+    for (const std::string& t : run.texts)
+        if (!t.empty() && (order.empty() || order.back() != t)) order.push_back(t);
+    const std::vector<std::string> expected = {"Waking up the miner", "Cleaning up the cave", "Warming up the lava",
+                                               "Polishing diamonds", "Pouring foundations ", "Digging a shaft"};
+    EXPECT_EQ(order, expected);
+    ASSERT_NE(LoadingScreen::Instance, nullptr);
+    EXPECT_EQ(LoadingScreen::Instance->Information(), "");
+    EXPECT_FALSE(LoadingScreen::Instance->isActive);
+}
+
+TEST(GameStart, ASolvedLevelStaysSolvedAndTheNextStartOpensTheNextLevel) {
+    testsupport::TempDir data;
+    {
+        GameRun run(data.path());
+        ASSERT_TRUE(run.RunUntilLevelShown());
+        PassTheFirstLevelTutorial(run, true);
+        DigWinningRamp(run.game());
+        ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
+        OneFrame(run);
+        EXPECT_TRUE(FindView<LevelCompleteView>(run)->isActive);
+        EXPECT_TRUE(run.session.localDB()->IsLevelSolved(kFirstLevel));
+    }
+    GameRun again(data.path());
+    ASSERT_TRUE(again.RunUntilLevelShown());
+    EXPECT_EQ(again.game().levelData->level_id, kSecondLevel);
+    EXPECT_TRUE(again.session.localDB()->IsLevelSolved(kFirstLevel));
+    EXPECT_FALSE(again.session.localDB()->IsLevelSolved(kSecondLevel));
+}
+
+TEST(GameStart, NextOnTheLevelCompleteScreenBuildsTheNextLevel) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
+    DigWinningRamp(run.game());
+    ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
+    OneFrame(run);
+    run.Tap("Button Next");
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    EXPECT_EQ(run.game().levelData->level_id, kSecondLevel);
+    EXPECT_FALSE(FindView<LevelCompleteView>(run)->isActive);
+    EXPECT_EQ(run.session.playerData()->level_id, kSecondLevel);
+}
+
+TEST(GameStart, ADeathShowsTheLostOverlayAndRestartPlaysTheLevelAgain) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
+    MinerScript* miner = run.game().minerList.front().get();
+    ASSERT_NE(miner, nullptr);
+    run.game().MinerDidDie(*miner);
+    EXPECT_EQ(UIManager::state, GameState::gameOverView);
+    GameOverView* lost = FindView<GameOverView>(run);
+    // Not at once: the player first sees what happened.
+    for (int i = 0; i < 5; ++i) OneFrame(run);
+    EXPECT_FALSE(lost->isActive);
+    ASSERT_TRUE(run.RunUntil([lost] { return lost->isActive; }, 60));
+
+    run.Tap("Button Restart");
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    EXPECT_FALSE(lost->isActive);
+    EXPECT_EQ(run.game().levelData->level_id, kFirstLevel);
+    EXPECT_EQ(run.game().minersLeft, 1);
+    EXPECT_FALSE(run.session.localDB()->IsLevelSolved(kFirstLevel));
+}
+
+TEST(GameStart, TouchesOnTheRestartButtonAreScreenControlsAndRestart) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, false);
+    engine::GameObject* button = run.engine.scene().FindByName("Button Restart");
+    ASSERT_NE(button, nullptr);
+    const auto rect = button->GetComponent<ScreenAnchor>()->PixelRect(run.engine.input().screenSize);
+    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    const glm::vec2 level = run.engine.input().screenSize * 0.5f;
+    const struct {
+        glm::vec2 at;
+        bool control;
+    } cases[] = {{centre, true}, {rect.min + 1.0f, true}, {rect.min - 2.0f, false}, {level, false}};
+    for (const auto& c : cases) {
+        run.engine.input().SetTouches({{7, c.at, {0.0f, 0.0f}, engine::TouchPhase::Began}});
+        EXPECT_EQ(ScreenControls::IsOverScreenControl(7), c.control) << c.at.x << "," << c.at.y;
+    }
+    EXPECT_FALSE(ScreenControls::IsOverScreenControl(8)) << "a finger that is not down";
+
+    const int before = run.game().restarts;
+    run.Tap("Button Restart");
+    EXPECT_EQ(run.game().restarts, before + 1);
+}
