@@ -1,0 +1,19 @@
+#include "store/server/GJPostServer.h"
+
+#include <array>
+#include <memory>
+
+void GJPostServer::Post(const std::string& url, WWWFormWithChecksum form, GJPostObject::SuccessAction success,
+                        GJPostObject::FailAction fail, int retryCount) {
+    std::make_shared<GJPostObject>(context_, url, std::move(form), std::move(success), std::move(fail), retryCount)
+        ->PostCR();
+}
+
+bool GJPostServer::IsSignInScript(std::string_view url) {
+    static constexpr std::array<std::string_view, 4> scripts = {"signin.php", "login_with_googleplay.php",
+                                                                "login_with_gamecenter.php", "wizards/login.php"};
+    const std::string_view script = url.substr(url.rfind('/') + 1);
+    for (std::string_view s : scripts)
+        if (s.substr(s.rfind('/') + 1) == script) return true;
+    return false;
+}
