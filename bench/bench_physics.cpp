@@ -1,8 +1,18 @@
-// One physics step of a level-sized scene through the engine's physics layer,
-// against the same scene in bare Box2D, side by side: the layer should cost
-// at most 1.3 times bare Box2D.
+// Physics steps of a level-sized scene through the engine's physics layer,
+// against the same scene in bare Box2D: the layer should cost at most 1.3
+// times bare Box2D.
+//
+// Both sides do the same work. Each iteration is one episode of kEpisode
+// steps from a freshly built scene (built outside the timing), so both sides
+// step the same states. The bodies carry what our Rigidbody2D gives them: an
+// explicit mass of 1, angular damping 0.05, friction 0.4 and density 1; the
+// terrain cells are static chain loops. Per step both apply the same forces
+// to the four "miners" and run the same probes: a circle cast that first
+// tests the start for overlap and then marches along the path in stretches
+// of max(4r, 2) (our query's way of casting), and two closest-hit rays.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -16,12 +26,14 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "bench/ShippedLevels.h"
 #include "platform/Log.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kCellsX = 10, kCellsY = 10, kBodies = 40, kMiners = 4;
+constexpr int kEpisode = 300;
 
 // A jagged terrain cell: a rough circle of 16 points around (cx, cy).
 std::vector<glm::vec2> Cell(int i, int j) {
@@ -76,7 +88,6 @@ struct LayerScene {
                 o->AddComponent<engine::BoxCollider2D>()->setSize({1.0f, 1.0f});
             bodies.push_back(rb);
         }
-        for (int i = 0; i < 50; ++i) StepOnce();
     }
     void StepOnce() {
         engine::Physics2D& physics = engine.scene().physics();
@@ -93,11 +104,12 @@ struct LayerScene {
     }
 };
 
-// Bare Box2D: the same bodies and fixtures, a closest-hit ray callback and a
-// swept-box query with b2ShapeCast for the circle casts.
+// Bare Box2D: the same bodies, fixtures and materials, a closest-hit ray
+// callback and the same marching circle cast.
 struct BareScene {
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::vector<b2Body*> bodies;
+    std::vector<b2Fixture*> candidates;
     BareScene() {
         for (int i = 0; i < kCellsX; ++i)
             for (int j = 0; j < kCellsY; ++j) {
@@ -107,7 +119,11 @@ struct BareScene {
                 for (glm::vec2 p : Cell(i, j)) pts.emplace_back(p.x, p.y);
                 b2ChainShape chain;
                 chain.CreateLoop(pts.data(), static_cast<int>(pts.size()));
-                cell->CreateFixture(&chain, 0.0f);
+                b2FixtureDef fd;
+                fd.shape = &chain;
+                fd.density = 1.0f;
+                fd.friction = 0.4f;
+                cell->CreateFixture(&fd);
             }
         for (int n = 0; n < kBodies; ++n) {
             b2BodyDef def;
@@ -115,6 +131,7 @@ struct BareScene {
             const glm::vec2 p = BodyStart(n);
             def.position.Set(p.x, p.y);
             def.allowSleep = n >= kMiners;
+            def.angularDamping = 0.05f;
             b2Body* b = world.CreateBody(&def);
             b2FixtureDef fd;
             b2CircleShape circle;
@@ -132,7 +149,6 @@ struct BareScene {
             b->SetMassData(&md);
             bodies.push_back(b);
         }
-        for (int i = 0; i < 50; ++i) StepOnce();
     }
     struct Closest : b2RayCastCallback {
         float best = 1.0f;
@@ -142,36 +158,62 @@ struct BareScene {
         }
     };
     struct Collect : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+        std::vector<b2Fixture*>& found;
+        explicit Collect(std::vector<b2Fixture*>& out) : found(out) {}
         bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
+            if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
             return true;
         }
     };
+    static b2AABB Around(glm::vec2 a, glm::vec2 b, float r) {
+        b2AABB box;
+        box.lowerBound.Set(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r);
+        box.upperBound.Set(std::max(a.x, b.x) + r, std::max(a.y, b.y) + r);
+        return box;
+    }
     float CircleCast(const Probe& p) {
         const glm::vec2 d = glm::normalize(p.dir);
-        const float len = p.distance;
-        const glm::vec2 e = p.origin + d * len;
-        b2AABB box;
-        box.lowerBound.Set(std::min(p.origin.x, e.x) - p.radius, std::min(p.origin.y, e.y) - p.radius);
-        box.upperBound.Set(std::max(p.origin.x, e.x) + p.radius, std::max(p.origin.y, e.y) + p.radius);
-        Collect c;
-        world.QueryAABB(&c, box);
         b2CircleShape circle;
         circle.m_radius = p.radius;
+        b2Transform at;
+        at.Set(b2Vec2(p.origin.x, p.origin.y), 0.0f);
+        // Starting inside something is a hit at distance 0.
+        candidates.clear();
+        Collect start(candidates);
+        world.QueryAABB(&start, Around(p.origin, p.origin, p.radius));
+        for (b2Fixture* f : candidates)
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                if (b2TestOverlap(f->GetShape(), child, &circle, 0, f->GetBody()->GetTransform(), at)) return 0.0f;
         b2ShapeCastInput in;
         in.proxyB.Set(&circle, 0);
-        in.transformB.Set(b2Vec2(p.origin.x, p.origin.y), 0.0f);
-        in.translationB.Set(d.x * len, d.y * len);
-        float best = 1.0f;
-        for (b2Fixture* f : c.found)
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                if (!b2TestOverlap(f->GetAABB(child), box)) continue;
-                in.proxyA.Set(f->GetShape(), child);
-                in.transformA = f->GetBody()->GetTransform();
-                b2ShapeCastOutput out;
-                if (b2ShapeCast(&out, &in)) best = std::min(best, out.lambda);
-            }
+        in.transformB = at;
+        in.translationB.Set(d.x * p.distance, d.y * p.distance);
+        float best = 2.0f;
+        const float stretch = std::max(4.0f * p.radius, 2.0f);
+        b2AABB previous;
+        previous.lowerBound.SetZero();
+        previous.upperBound.SetZero();
+        bool hasPrevious = false;
+        for (float s = 0.0f; s < p.distance;) {
+            const float e = std::min(s + stretch, p.distance);
+            const b2AABB box = Around(p.origin + d * s, p.origin + d * e, p.radius);
+            candidates.clear();
+            Collect c(candidates);
+            world.QueryAABB(&c, box);
+            for (b2Fixture* f : candidates)
+                for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                    const b2AABB& childBox = f->GetAABB(child);
+                    if (!b2TestOverlap(childBox, box) || (hasPrevious && b2TestOverlap(childBox, previous))) continue;
+                    in.proxyA.Set(f->GetShape(), child);
+                    in.transformA = f->GetBody()->GetTransform();
+                    b2ShapeCastOutput out;
+                    if (b2ShapeCast(&out, &in)) best = std::min(best, out.lambda);
+                }
+            if (best * p.distance <= e) break;
+            previous = box;
+            hasPrevious = true;
+            s = e;
+        }
         return best;
     }
     void StepOnce() {
@@ -196,17 +238,49 @@ struct BareScene {
 };
 
 template <class Scene>
-void RunSteps(benchmark::State& state) {
+void RunEpisodes(benchmark::State& state) {
     platform::Log::SetVerbose(false);
-    Scene scene;
-    for (auto _ : state) scene.StepOnce();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>();
+        state.ResumeTiming();
+        for (int i = 0; i < kEpisode; ++i) scene->StepOnce();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
 }
 
-void BM_PhysicsStep_Layer(benchmark::State& state) { RunSteps<LayerScene>(state); }
-void BM_PhysicsStep_BareBox2D(benchmark::State& state) { RunSteps<BareScene>(state); }
+void BM_PhysicsEpisode_Layer(benchmark::State& state) { RunEpisodes<LayerScene>(state); }
+void BM_PhysicsEpisode_BareBox2D(benchmark::State& state) { RunEpisodes<BareScene>(state); }
 
-BENCHMARK(BM_PhysicsStep_BareBox2D)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStep_Layer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsEpisode_BareBox2D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsEpisode_Layer)->Unit(benchmark::kMillisecond);
+
+// A shipped level played by its dig script, start to outcome: "step_us" is
+// our Physics2D::Step (transform sync, body hooks, Box2D's step, write-back,
+// contact collection and delivery), "world_us" the b2World::Step inside it,
+// per step of the same run; "ratio" is the one over the other.
+void BM_ShippedLevelStep(benchmark::State& state, const bench::ShippedLevel& shipped) {
+    const auto level = bench::ReadQuietly(shipped, state);
+    if (!level) return;
+    engine::Physics2D::StepTimes times;
+    engine::Physics2D::MeasureStepTimes(&times);
+    for (auto _ : state) benchmark::DoNotOptimize(HeadlessLevelRun::Run(*level, shipped.digs, bench::kLevelSeconds).steps);
+    engine::Physics2D::MeasureStepTimes(nullptr);
+    const double steps = static_cast<double>(std::max<std::int64_t>(times.steps, 1));
+    state.counters["step_us"] = times.stepSeconds / steps * 1e6;
+    state.counters["world_us"] = times.worldSeconds / steps * 1e6;
+    state.counters["ratio"] = times.worldSeconds > 0.0 ? times.stepSeconds / times.worldSeconds : 0.0;
+}
+
+const int registered = [] {
+    for (const bench::ShippedLevel& level : bench::ShippedLevels())
+        benchmark::RegisterBenchmark(("BM_ShippedLevelStep/" + std::to_string(level.id)).c_str(),
+                                     [level](benchmark::State& state) { BM_ShippedLevelStep(state, level); })
+            ->Unit(benchmark::kMillisecond);
+    return 0;
+}();
 
 } // namespace
 

@@ -1,31 +1,106 @@
+// Headless play of the shipped levels, each by its dig script from the
+// level build to its outcome (won, lost, or the level tests' 60 game
+// seconds). "x_realtime" is game time over wall time; the target is 1000x.
+//
+// BM_PlayShippedLevel plays inside this process: level read, build and play,
+// as the level tests do. BM_WholeProcessPlay starts the game itself
+// (`sandpath --headless --level F --dig ... --json`) and waits for it, so
+// start-up, the packaged databases and the first level build in a fresh
+// process are paid too (SANDPATH_GAME in the environment names another build
+// of the game to time). Both count the game seconds the run reports.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "level/runtime/HeadlessLevelRun.h"
-#include "level/runtime/LevelFileReader.h"
+#include "bench/ShippedLevels.h"
+#include "platform/Log.h"
 
-// A whole level played headless by its dig script. "steps/s" against the
-// 50 steps of one game second gives the multiple of real time (target 200x).
-static void BM_PlayLevelByDigScript(benchmark::State& state) {
-    std::string error;
-    const auto level = LevelFileReader::Read(std::filesystem::path(__FILE__).parent_path().parent_path() / "content/levels/1051.json", error);
-    if (!level) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    const std::vector<DigStroke> digs = {{{8.0f, 43.0f}, {32.0f, 43.0f}}, {{8.0f, 47.0f}, {32.0f, 47.0f}}};
-    long long steps = 0;
+extern char** environ;
+
+namespace {
+
+void BM_PlayShippedLevel(benchmark::State& state, const bench::ShippedLevel& shipped) {
+    const auto level = bench::ReadQuietly(shipped, state);
+    if (!level) return;
+    double gameSeconds = 0.0;
     for (auto _ : state) {
-        const LevelRunResult run = HeadlessLevelRun::Run(*level, digs, 60.0);
-        steps += run.steps;
+        const LevelRunResult run = HeadlessLevelRun::Run(*level, shipped.digs, bench::kLevelSeconds);
+        gameSeconds += run.game_seconds;
         benchmark::DoNotOptimize(run.steps);
     }
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["x_realtime"] =
-        benchmark::Counter(static_cast<double>(steps) / 50.0, benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayLevelByDigScript)->Unit(benchmark::kMillisecond);
+
+// Runs the game and returns the game seconds from its JSON line (negative on failure).
+double RunGame(const bench::ShippedLevel& shipped) {
+    const char* game = std::getenv("SANDPATH_GAME");
+    std::vector<std::string> args = {game && *game ? game : SANDPATH_GAME, "--headless", "--level", shipped.file.string()};
+    for (const std::string& stroke : shipped.strokes) {
+        args.push_back("--dig");
+        args.push_back(stroke);
+    }
+    for (const char* a : {"--seconds", "60", "--json"}) args.emplace_back(a);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return -1.0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    if (spawned != 0) return -1.0;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::size_t at = text.find("\"game_seconds\":");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return -1.0;
+    return std::stod(text.substr(at + 15));
+}
+
+void BM_WholeProcessPlay(benchmark::State& state, const bench::ShippedLevel& shipped) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        const double seconds = RunGame(shipped);
+        if (seconds < 0.0) {
+            state.SkipWithError("the game did not report an outcome");
+            return;
+        }
+        gameSeconds += seconds;
+    }
+    state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+
+const int registered = [] {
+    for (const bench::ShippedLevel& level : bench::ShippedLevels()) {
+        const std::string id = std::to_string(level.id);
+        benchmark::RegisterBenchmark(("BM_PlayShippedLevel/" + id).c_str(),
+                                     [level](benchmark::State& state) { BM_PlayShippedLevel(state, level); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_WholeProcessPlay/" + id).c_str(),
+                                     [level](benchmark::State& state) { BM_WholeProcessPlay(state, level); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return 0;
+}();
+
+} // namespace
 
 BENCHMARK_MAIN();

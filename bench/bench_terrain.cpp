@@ -7,9 +7,11 @@
 // outline and holes less the cutter, then the strictly simple positive union
 // into a tree. The cells are picked and the cutter is built before timing.
 // "Ours" adds everything around those runs: building the cutter, finding the
-// cells among the level's objects, reading the pieces back, and each changed
-// cell's face, side wall and collider loops. Both restore the cells outside
-// timing in every iteration, so both pay the same pause.
+// cells among the level's objects, reading the pieces back, each changed
+// cell's face, side wall and collider loops, and the rebuild of those
+// colliders in the physics world that the next step would do
+// (Physics2D::SyncTransforms). Both restore the cells (and ours their
+// colliders) outside timing in every iteration, so both pay the same pause.
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +26,7 @@
 #include "core/terrain/TerrainBuilder.h"
 #include "core/terrain/TerrainCutter.h"
 #include "engine/Engine.h"
+#include "engine/physics/Physics2D.h"
 #include "platform/Log.h"
 
 namespace {
@@ -35,6 +38,7 @@ struct Level {
     Level() {
         GJRandom::SetSeed(1046);
         TerrainBuilder(*terrain, cutter).Build(LevelData().soilItems, false, 0.5625f);
+        engine.scene().physics().Step(0.02f);
     }
     engine::Engine engine;
     LevelObjectList objects;
@@ -48,9 +52,12 @@ void BM_FingerCutOurs(benchmark::State& state) {
     for (SandPoly* s : level.terrain->SandCells()) saved.emplace_back(s, s->outline());
     for (auto _ : state) {
         if (!level.cutter.CutRoundedLine(kFrom, kTo, GameGlobals::cutRadius, false)) state.SkipWithError("missed");
+        level.engine.scene().physics().SyncTransforms();
         state.PauseTiming();
         for (auto& [cell, outline] : saved)
             if (!(cell->outline() == outline)) cell->UpdateMesh(outline);
+        // A step rebuilds the restored colliders and empties Box2D's list of moved proxies.
+        level.engine.scene().physics().Step(0.02f);
         state.ResumeTiming();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -205,10 +206,15 @@ void Physics2D::Step(float dt) {
         platform::Log::Error("Physics2D.Step: invalid step length " + std::to_string(dt));
         return;
     }
+    using Clock = std::chrono::steady_clock;
+    StepTimes* const times = stepTimes_;
+    const Clock::time_point start = times ? Clock::now() : Clock::time_point{};
     SyncTransforms();
     for (Rigidbody2D* rb : bodies_) rb->PreStep(dt);
     for (BuoyancyEffector2D* e : effectors_) e->Apply();
+    const Clock::time_point worldStart = times ? Clock::now() : Clock::time_point{};
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (times) times->worldSeconds += std::chrono::duration<double>(Clock::now() - worldStart).count();
     ++stepCount_;
     for (Rigidbody2D* rb : bodies_) {
         rb->PostStep();
@@ -217,6 +223,10 @@ void Physics2D::Step(float dt) {
     query_->InvalidateBounds(false);
     contacts_->Collect(*world_);
     contacts_->Deliver();
+    if (times) {
+        times->stepSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++times->steps;
+    }
 }
 
 namespace {

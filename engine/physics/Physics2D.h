@@ -74,6 +74,15 @@ public:
     // Number of steps taken so far.
     std::int64_t stepCount() const { return stepCount_; }
 
+    // Wall time of whole steps and of Box2D's own step inside them, summed
+    // over every world of the process while installed (benchmarks compare them).
+    struct StepTimes {
+        double stepSeconds = 0.0;
+        double worldSeconds = 0.0;
+        std::int64_t steps = 0;
+    };
+    static void MeasureStepTimes(StepTimes* times) { stepTimes_ = times; }
+
     RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance = kInfinity,
                          LayerMask mask = LayerMask::All(), const Rigidbody2D* ignore = nullptr);
     // One hit per collider, nearest first.
@@ -156,6 +165,7 @@ private:
     std::uint64_t layersRevision_ = 0;
     std::int64_t stepCount_ = 0;
     bool bodiesUnsorted_ = false;
+    static inline StepTimes* stepTimes_ = nullptr;
 };
 
 } // namespace engine
