@@ -15,6 +15,7 @@ Engine& Component::engine() const { return owner_->scene().engine(); }
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    Scene::StructureChanged();
     if (!alive() || !owner_->activeInHierarchy()) return;
     if (enabled && !enabledCalled_)
         CallEnable();

@@ -24,6 +24,7 @@ void GameObject::SetActive(bool active) {
     Scene::BusyScope busy(*scene_);
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    Scene::StructureChanged();
     PropagateActive(wasActive);
 }
 
@@ -71,6 +72,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Scene::StructureChanged();
 
     if (worldPositionStays) {
         transform_.setPosition(worldPos);
@@ -124,6 +126,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    Scene::StructureChanged();
     if (!alive()) {
         Scene::MarkDestroyed(*raw);
         return;

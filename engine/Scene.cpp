@@ -16,11 +16,15 @@ void CollectHierarchy(GameObject* o, std::vector<GameObject*>& out) {
 }
 } // namespace
 
-Scene::Scene(Engine& engine) : engine_(engine), physics_(std::make_unique<Physics2D>(*this)) {}
+Scene::Scene(Engine& engine) : engine_(engine), physics_(std::make_unique<Physics2D>(*this)) { StructureChanged(); }
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+    StructureChanged();
+}
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    StructureChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* raw = objects_.back().get();
     if (parent) raw->SetParent(parent, false);
@@ -98,6 +102,7 @@ void Scene::DestroyNow(GameObject* object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
         object->parent_ = nullptr;
     }
+    StructureChanged();
     std::unordered_set<GameObject*> doomed(still.begin(), still.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; }),
@@ -111,6 +116,7 @@ void Scene::DestroyComponentNow(Component* component) {
         if (component->enabledCalled_) component->CallDisable();
         component->CallDestroy();
     }
+    StructureChanged();
     auto& comps = owner.components_;
     comps.erase(std::remove_if(comps.begin(), comps.end(),
                                [&](const std::unique_ptr<Component>& c) { return c.get() == component; }),
@@ -125,6 +131,7 @@ void Scene::DestroyAll() {
         for (std::size_t i = 0; i < roots.size(); ++i)
             if (!lives[i].expired()) DestroyNow(roots[i]);
     }
+    StructureChanged();
     objects_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();
@@ -205,19 +212,40 @@ void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
     }
 }
 
+const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type, bool (*isA)(const Component*)) const {
+    TypeCache& cache = typeCaches_[type];
+    if (cache.revision != structureRevision()) {
+        cache.components.clear();
+        for (auto& o : objects_) {
+            if (!o->alive()) continue;
+            for (auto& c : o->components_)
+                if (c->alive() && isA(c.get())) cache.components.push_back(c.get());
+        }
+        cache.revision = structureRevision();
+    }
+    return cache.components;
+}
+
+std::shared_ptr<const std::vector<Component*>> Scene::RunnableComponents() {
+    if (runnable_ && runnableRevision_ == structureRevision()) return runnable_;
+    // A pass still running over the old list keeps it.
+    if (!runnable_ || runnable_.use_count() > 1) runnable_ = std::make_shared<std::vector<Component*>>();
+    runnable_->clear();
+    CollectActiveComponents(*runnable_);
+    runnableRevision_ = structureRevision();
+    return runnable_;
+}
+
 // Calls fn on each component that was active and enabled when the pass
-// began and still is when its turn comes.
+// began and still is when its turn comes. Until the structure changes
+// during the pass, every listed component still is.
 template <class Fn>
 void Scene::ForEachRunnable(Fn&& fn) {
     BusyScope busy(*this);
-    std::vector<Component*> list;
-    list.swap(scratch_);
-    list.clear();
-    CollectActiveComponents(list);
-    for (Component* c : list)
-        if (c->alive() && c->isActiveAndEnabled()) fn(c);
-    list.clear();
-    scratch_.swap(list);
+    const std::shared_ptr<const std::vector<Component*>> list = RunnableComponents();
+    const std::uint64_t revision = structureRevision();
+    for (Component* c : *list)
+        if (structureRevision() == revision || (c->alive() && c->isActiveAndEnabled())) fn(c);
 }
 
 void Scene::RunStarts() {

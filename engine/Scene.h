@@ -1,9 +1,13 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -41,21 +45,34 @@ public:
     GameObject* FindByName(std::string_view name) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
 
+    // The first live T of each object decides for that object.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (GameObject* o : AllObjects())
+        const GameObject* seen = nullptr;
+        for (Component* c : ComponentsOfType(typeid(T), &IsA<T>)) {
+            T* t = dynamic_cast<T*>(c);
+            const GameObject* o = &t->gameObject();
+            if (o == seen) continue;
+            seen = o;
             if (includeInactive || o->activeInHierarchy())
-                if (T* t = o->GetComponent<T>(); t && (includeInactive || t->enabled())) return t;
+                if (includeInactive || t->enabled()) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (GameObject* o : AllObjects())
-            if (includeInactive || o->activeInHierarchy())
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (Component* c : ComponentsOfType(typeid(T), &IsA<T>)) {
+            T* t = dynamic_cast<T*>(c);
+            if (includeInactive || t->gameObject().activeInHierarchy()) out.push_back(t);
+        }
         return out;
     }
+
+    // Changes whenever an object or component anywhere comes, goes, is
+    // enabled, disabled, activated, deactivated or re-parented; never repeats
+    // across scenes, so a value names one state of one scene.
+    static std::uint64_t structureRevision() { return revision_.load(std::memory_order_relaxed); }
 
     // Named scenes.
     void RegisterScene(std::string name, std::function<void(Scene&)> builder);
@@ -74,6 +91,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
     friend class Engine;
     // A pointer that can tell whether its target was freed in the meantime.
     template <class T>
@@ -95,7 +113,18 @@ private:
         Scene& scene;
     };
 
-    static void MarkDestroyed(Object& object) { *object.life_ = 1; }
+    static void MarkDestroyed(Object& object) {
+        *object.life_ = 1;
+        StructureChanged();
+    }
+    static void StructureChanged() { revision_.fetch_add(1, std::memory_order_relaxed); }
+    template <class T>
+    static bool IsA(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    // Live components of the kind on live objects, active or not, in
+    // creation order of their objects, rebuilt only when the structure changed.
+    const std::vector<Component*>& ComponentsOfType(std::type_index type, bool (*isA)(const Component*)) const;
     static std::weak_ptr<char> LifeOf(const Object& object) { return object.life_; }
     void MarkHierarchy(GameObject* object);
     void DestroyNow(GameObject* object);
@@ -103,6 +132,8 @@ private:
     void DestroyAll();
     std::vector<GameObject*> RootObjectsIncludingDestroyed() const;
     void CollectActiveComponents(std::vector<Component*>& out) const;
+    // The components a frame pass runs over, as of the current structure.
+    std::shared_ptr<const std::vector<Component*>> RunnableComponents();
     template <class Fn>
     void ForEachRunnable(Fn&& fn);
 
@@ -116,7 +147,14 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     int busy_ = 0;
-    std::vector<Component*> scratch_;
+    struct TypeCache {
+        std::uint64_t revision = 0;
+        std::vector<Component*> components;
+    };
+    mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
+    std::shared_ptr<std::vector<Component*>> runnable_;
+    std::uint64_t runnableRevision_ = 0;
+    static inline std::atomic<std::uint64_t> revision_{1};
 };
 
 } // namespace engine

@@ -205,3 +205,43 @@ TEST_F(LifecycleTest, DestroyImmediateFromCallbacksIsSafe) {
 }
 
 } // namespace
+
+// The frame passes and type lookups keep their lists between frames: each
+// change made from outside frame code must still reach the next frame.
+TEST_F(LifecycleTest, ChangesBetweenFramesReachTheNextPassAndLookup) {
+    GameObject* parent = scene.CreateObject("parent");
+    GameObject* child = scene.CreateObject("child", parent);
+    auto* a = parent->AddComponent<Recorder>(log, "a");
+    child->AddComponent<Recorder>(log, "b");
+    GameObject* other = scene.CreateObject("other");
+    Frames(1);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> updated;
+    };
+    const std::vector<Case> cases = {
+        {"disable a", [&] { a->setEnabled(false); }, {"b"}},
+        {"enable a", [&] { a->setEnabled(true); }, {"a", "b"}},
+        {"deactivate parent", [&] { parent->SetActive(false); }, {}},
+        {"activate parent", [&] { parent->SetActive(true); }, {"a", "b"}},
+        {"add c", [&] { other->AddComponent<Recorder>(log, "c"); }, {"a", "b", "c"}},
+        {"move child under inactive", [&] { other->SetActive(false); child->SetParent(other); }, {"a"}},
+        {"destroy parent", [&] { scene.Destroy(parent); }, {}},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        log.clear();
+        Frames(1);
+        std::vector<std::string> updated;
+        for (const std::string& entry : log)
+            if (entry.size() > 7 && entry.compare(entry.size() - 7, 7, ":Update") == 0)
+                updated.push_back(entry.substr(0, entry.size() - 7));
+        EXPECT_EQ(updated, c.updated) << c.change;
+        std::vector<std::string> found;
+        for (Recorder* r : scene.FindObjectsOfType<Recorder>())
+            if (r->isActiveAndEnabled()) found.push_back(r->name() == "parent" ? "a" : r->name() == "child" ? "b" : "c");
+        EXPECT_EQ(found, c.updated) << c.change;
+        EXPECT_EQ(scene.FindObjectOfType<Recorder>() != nullptr, !c.updated.empty()) << c.change;
+    }
+}
