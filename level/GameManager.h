@@ -34,6 +34,9 @@
 #include "store/timers/GlobalTimer.h"
 #include "store/timers/ServerTimer.h"
 
+namespace platform {
+class Preferences;
+}
 namespace engine {
 class Collider2D;
 class Renderer;
@@ -129,6 +132,8 @@ public:
     // --- Services (absent in bare headless runs)
     ILevelBuildStore* store = nullptr;
     PlayerData* playerData = nullptr;
+    // The session's preferences: staff tools and remote values written there reach play.
+    platform::Preferences* preferences = nullptr;
     // Screen width / height; narrow screens square off the rock at the sides.
     float screenRatio = 0.5625f;
     // Milliseconds of the last finished build.

@@ -136,7 +136,7 @@ void GameManager::SkipButtonTapped() {
 void GameManager::RewardedVideoToSkipCompleted(bool success) {
     if (!success) return;
     const int id = CurrentLevelId();
-    if (platform::Preferences::Global().GetString("skip_btn", "1") == "1") {
+    if (!preferences || preferences->GetString("skip_btn", "1") == "1") {
         Analytics("level_finished_skip", id);
         SkipToNextLevel();
     } else if (freeSolutionsRV) {

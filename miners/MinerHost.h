@@ -19,6 +19,8 @@ public:
     virtual bool isPlayingSolution() const { return false; }
     virtual int levelId() const { return 0; }
     virtual bool fastForward() const { return false; }
+    // The "minerspeed" preference, 0 when unset.
+    virtual float minerSpeedSetting() const { return 0.0f; }
     // Miners over the main menu stand a little lower on their feet.
     virtual bool mainMenuShowing() const { return false; }
     // Where the path finder's scouts live.

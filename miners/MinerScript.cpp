@@ -29,7 +29,6 @@
 #include "objects/ObstacleScript.h"
 #include "objects/PickupScript.h"
 #include "objects/ToolScript.h"
-#include "platform/Preferences.h"
 
 MinerScript::MinerScript() : soundFrameController(std::make_unique<SoundFrameController>()) {}
 MinerScript::~MinerScript() = default;
@@ -215,7 +214,7 @@ float MinerScript::DistanceAboveFloor() const {
 }
 
 void MinerScript::UpdateMinerSpeed() {
-    const float pref = platform::Preferences::Global().GetFloat("minerspeed", 0.0f);
+    const float pref = MinerHost::current ? MinerHost::current->minerSpeedSetting() : 0.0f;
     const std::optional<float> factor = MinerPhysicsRules::MinerSpeedFactor(pref);
     if (!factor || *factor == walkingSpeedFactor) return;
     if (*factor != pref) Logger::Warning("minerspeed " + std::to_string(pref) + " is out of range, using 1");

@@ -58,13 +58,6 @@ bool WriteFileAtomically(const std::filesystem::path& target, const std::string&
 
 Preferences::Preferences(std::filesystem::path file) { Bind(std::move(file)); }
 
-Preferences& Preferences::Global() {
-    static Preferences global;
-    return global;
-}
-
-void Preferences::SetGlobalPath(const std::filesystem::path& file) { Global().Bind(file); }
-
 // Reads the file; values set before binding are newer and stay on top.
 void Preferences::Bind(std::filesystem::path file) {
     std::lock_guard lock(mutex_);

@@ -21,11 +21,6 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // The process-wide preferences the game reads everywhere. In memory
-    // until SetGlobalPath binds them to a file.
-    static Preferences& Global();
-    static void SetGlobalPath(const std::filesystem::path& file);
-
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;

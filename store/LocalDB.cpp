@@ -28,7 +28,8 @@ LocalDB::LocalDB(LocalDBOptions options)
       playerDB(Constants::PLAYER_DB_FILENAME, WithDefaults(options).packageFolder, options.dataFolder,
                DatabaseFileCheck::PlayerTables()),
       options_(WithDefaults(std::move(options))),
-      prefs_(options_.preferences ? *options_.preferences : platform::Preferences::Global()),
+      ownPrefs_(options_.preferences ? nullptr : std::make_unique<platform::Preferences>()),
+      prefs_(options_.preferences ? *options_.preferences : *ownPrefs_),
       appVersion_(options_.appVersion), marks_(playerDB.connection, localDB.connection), levels_(localDB.connection),
       stages_(localDB.connection), solutions_(localDB.connection), texts_(localDB.connection),
       feedback_(playerDB.connection) {

@@ -347,6 +347,7 @@ private:
     bool Has(std::string_view operation) const;
 
     LocalDBOptions options_;
+    std::unique_ptr<platform::Preferences> ownPrefs_;
     platform::Preferences& prefs_;
     std::string appVersion_;
     VersionMarks marks_;

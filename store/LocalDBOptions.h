@@ -20,7 +20,7 @@ struct LocalDBOptions {
     std::filesystem::path packageFolder;
     // The running app's version; empty: this build's version.
     std::string appVersion;
-    // Empty: the process-wide preferences.
+    // The player's preferences; empty: a set of the store's own, kept in memory.
     platform::Preferences* preferences = nullptr;
     // When given and its active scene is "Loader", construction ends by loading "Main".
     engine::Scene* scene = nullptr;

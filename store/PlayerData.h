@@ -19,7 +19,7 @@ public:
     // Number of tutorial step values (NONE, Step0..Step14, Last).
     static constexpr int kFtueStepCount = 17;
 
-    explicit PlayerData(platform::Preferences& prefs = platform::Preferences::Global(), StoreServices services = {});
+    explicit PlayerData(platform::Preferences& prefs, StoreServices services = {});
 
     // The store answers the level questions of EnterNewLevel and LevelCompleted.
     void AttachStore(IPlayerDataStore* store) { store_ = store; }

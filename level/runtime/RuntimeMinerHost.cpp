@@ -2,6 +2,7 @@
 
 #include "level/GameManager.h"
 #include "miners/MinerScript.h"
+#include "platform/Preferences.h"
 #include "screens/HoldTipScript.h"
 #include "screens/UIManager.h"
 
@@ -18,3 +19,7 @@ bool RuntimeMinerHost::fastForward() const { return game_.fastForward; }
 engine::GameObject* RuntimeMinerHost::levelRoot() const { return game_.gameLevel; }
 void RuntimeMinerHost::ShowHoldTip() { HoldTipScript::instance().SetActive(true); }
 bool RuntimeMinerHost::mainMenuShowing() const { return UIManager::state == GameState::mainView; }
+
+float RuntimeMinerHost::minerSpeedSetting() const {
+    return game_.preferences ? game_.preferences->GetFloat("minerspeed", 0.0f) : 0.0f;
+}

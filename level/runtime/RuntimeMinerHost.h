@@ -20,6 +20,7 @@ public:
     bool isPlayingSolution() const override;
     int levelId() const override;
     bool fastForward() const override;
+    float minerSpeedSetting() const override;
     bool mainMenuShowing() const override;
     engine::GameObject* levelRoot() const override;
     void ShowHoldTip() override;

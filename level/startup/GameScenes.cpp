@@ -60,6 +60,7 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     game->flowStore = session.levelStore();
     game->solutions().SetStore(session.solutionStore());
     game->playerData = player;
+    game->preferences = &session.preferences();
     game->textureConfig = CaveBackdrop::Textures();
     const glm::vec2 screen = scene.engine().input().screenSize;
     if (screen.y > 0.0f) game->screenRatio = screen.x / screen.y;

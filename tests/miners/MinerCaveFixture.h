@@ -28,6 +28,8 @@ public:
     std::vector<MinerScript*> exits;
     void MinerDidDie(MinerScript& miner) override { deaths.push_back(&miner); }
     void MinerDidExit(MinerScript& miner) override { exits.push_back(&miner); }
+    float minerSpeedSetting() const override { return minerSpeed; }
+    float minerSpeed = 0.0f;
     int DeathsOf(const MinerScript* m) const {
         int n = 0;
         for (auto* d : deaths) n += d == m ? 1 : 0;
@@ -66,7 +68,6 @@ public:
         scene.physics().setGravity({0.0f, -GameGlobals::gravity});
         MinerTemplates::Register(engine.prefabs());
         MinerHost::current = &host;
-        platform::Preferences::Global().DeleteKey("minerspeed");
     }
     ~CaveWorld() { MinerHost::current = nullptr; }
     CaveWorld(const CaveWorld&) = delete;

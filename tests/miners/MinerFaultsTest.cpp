@@ -92,13 +92,12 @@ TEST_F(MinerCave, AnimationEventsReachOnlyTheSounds) {
 
 TEST_F(MinerCave, BadMinerSpeedPreferenceKeepsFiniteWalking) {
     Floor();
-    platform::Preferences::Global().SetFloat("minerspeed", -50.0f);
+    host.minerSpeed = -50.0f;
     MinerScript* m = Spawn(0.0f, 0.0f);
     Frames(60);
     EXPECT_FLOAT_EQ(m->walkingSpeedFactor, 1.0f);
     EXPECT_TRUE(std::isfinite(m->Position().x));
     EXPECT_GT(m->Position().x, 1.0f);
-    platform::Preferences::Global().DeleteKey("minerspeed");
 }
 
 TEST_F(MinerCave, HeavyHitKillsThroughTheBodyOnly) {

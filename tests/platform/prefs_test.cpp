@@ -134,21 +134,4 @@ TEST_F(PrefsTest, SaveIntoAnUnwritablePlaceFailsLoudlyAndKeepsTheValues) {
     EXPECT_EQ(prefs.GetInt("x"), 1);
 }
 
-TEST_F(PrefsTest, GlobalIsInMemoryUntilBound) {
-    Preferences::Global().DeleteAll();
-    Preferences::Global().SetInt("early", 1);
-    {
-        Preferences onDisk(file);
-        onDisk.SetInt("stored", 2);
-        onDisk.Save();
-    }
-    Preferences::SetGlobalPath(file);
-    EXPECT_EQ(Preferences::Global().GetInt("stored"), 2);
-    EXPECT_EQ(Preferences::Global().GetInt("early"), 1);
-    Preferences::Global().Save();
-    EXPECT_EQ(Preferences(file).GetInt("early"), 1);
-    Preferences::SetGlobalPath({}); // unbind: other tests must not write here
-    Preferences::Global().DeleteAll();
-}
-
 } // namespace

@@ -153,3 +153,16 @@ TEST(GameStart, TouchesOnTheRestartButtonAreScreenControlsAndRestart) {
     run.Tap("Button Restart");
     EXPECT_EQ(run.game().restarts, before + 1);
 }
+
+// Staff tools and remote values write to the player's preferences; the
+// running game must read those, not a set of its own.
+TEST(GameStart, TheSessionsPreferencesReachTheMiners) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    run.session.preferences().SetFloat("minerspeed", 2.0f);
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
+    run.RunUntil([] { return false; }, 10);
+    ASSERT_FALSE(run.game().minerList.empty());
+    for (const auto& miner : run.game().minerList) EXPECT_FLOAT_EQ(miner->walkingSpeedFactor, 2.0f);
+}

@@ -29,6 +29,6 @@ public:
     platform::Preferences prefs;
     RecordingServices services;
     RecordingServerLink server;
-    PlayerData player;
+    PlayerData player{prefs};
     std::unique_ptr<Progress> progress;
 };
