@@ -15,8 +15,10 @@ SoundManager& Silent() {
 } // namespace
 
 SoundManager::SoundManager(std::unique_ptr<platform::AudioDevice> device) : device_(std::move(device)) {
+    // A device that keeps no samples gets none made for it.
+    const platform::AudioClip none;
     for (std::size_t i = 0; i < library_.names().size(); ++i)
-        ids_[library_.names()[i]] = device_->AddClip(library_.clips()[i]);
+        ids_[library_.names()[i]] = device_->AddClip(device_->keepsSamples() ? library_.Clip(i) : none);
 }
 
 SoundManager::~SoundManager() {

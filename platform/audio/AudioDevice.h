@@ -21,6 +21,9 @@ public:
 
     // True when nothing reaches a speaker (headless, or the device failed).
     virtual bool isSilent() const = 0;
+    // False when the device never plays whatever clips it is given, so they
+    // need not be made.
+    virtual bool keepsSamples() const { return true; }
     virtual ClipId AddClip(const AudioClip& clip) = 0;
     // kNoVoice when nothing plays.
     virtual VoiceId Play(ClipId clip, const PlayRequest& request) = 0;

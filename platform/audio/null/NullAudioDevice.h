@@ -7,6 +7,7 @@ namespace platform {
 class NullAudioDevice : public AudioDevice {
 public:
     bool isSilent() const override { return true; }
+    bool keepsSamples() const override { return false; }
     ClipId AddClip(const AudioClip&) override { return nextClip_++; }
     VoiceId Play(ClipId, const PlayRequest&) override { return kNoVoice; }
     void Stop(VoiceId) override {}

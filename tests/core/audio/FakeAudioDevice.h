@@ -15,7 +15,11 @@ public:
     };
 
     bool isSilent() const override { return false; }
-    platform::ClipId AddClip(const platform::AudioClip&) override { return clipCount++; }
+    bool keepsSamples() const override { return keeps; }
+    platform::ClipId AddClip(const platform::AudioClip& clip) override {
+        sampleCounts.push_back(clip.samples.size());
+        return clipCount++;
+    }
     platform::VoiceId Play(platform::ClipId clip, const platform::PlayRequest& request) override {
         voices.push_back({clip, request});
         return static_cast<platform::VoiceId>(voices.size() - 1);
@@ -36,7 +40,9 @@ public:
     // A one-shot running out by itself.
     void Finish(platform::VoiceId voice) { Stop(voice); }
 
+    bool keeps = true;
     int clipCount = 0;
+    std::vector<std::size_t> sampleCounts; // per clip added
     std::vector<Voice> voices;
 
 private:

@@ -20,6 +20,28 @@ TEST(SoundManagerTest, HeadlessManagerPlaysNothing) {
     EXPECT_EQ(headless.PlayClip("pick_1", {}), platform::kNoVoice);
 }
 
+// Clips are made only for a device that plays them, and then once per
+// process: a second manager gets the same samples without making them again.
+TEST(SoundManagerTest, ClipsAreMadeOnlyForADeviceThatKeepsThem) {
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps);
+        std::vector<std::size_t> first;
+        for (int manager = 0; manager < 2; ++manager) {
+            auto device = std::make_unique<FakeAudioDevice>();
+            device->keeps = keeps;
+            FakeAudioDevice& fake = *device;
+            SoundManager sound(std::move(device));
+            ASSERT_EQ(fake.sampleCounts.size(), sound.library().names().size());
+            for (std::size_t n : fake.sampleCounts) EXPECT_EQ(n > 0, keeps);
+            if (manager == 0) first = fake.sampleCounts;
+            else EXPECT_EQ(fake.sampleCounts, first);
+            const int voice = sound.PlayClip("pick_1", {});
+            EXPECT_NE(voice, platform::kNoVoice);
+        }
+    }
+    EXPECT_EQ(&ClipLibrary().Clip(0), &ClipLibrary().Clip(0));
+}
+
 TEST(SoundManagerTest, ChannelPlaysItsClipAndRestartsInsteadOfLayering) {
     FakeSound sound;
     SoundChannel channel;
