@@ -38,7 +38,7 @@ TEST_P(ShippedLevel, IsNotWonWithoutDigging) {
     EXPECT_NE(run.result, "won") << run.ToJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::ValuesIn(shipped::LevelIds()));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::ValuesIn(shipped::LevelIds()), shipped::LevelName);
 
 TEST(LevelFile, BrokenFilesGiveOneClearError) {
     testsupport::TempDir dir;

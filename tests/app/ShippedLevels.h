@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "level/runtime/HeadlessLevelRun.h"
 #include "level/runtime/LevelFileReader.h"
@@ -12,5 +15,7 @@ namespace shipped {
 std::vector<int> LevelIds();
 LevelFileReader::Content LevelFile(int id);
 std::vector<DigStroke> DigScript(int id);
+// Test names by level id.
+inline std::string LevelName(const testing::TestParamInfo<int>& info) { return std::to_string(info.param); }
 
 } // namespace shipped

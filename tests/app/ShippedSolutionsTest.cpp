@@ -69,7 +69,7 @@ TEST_P(ShippedSolution, ReplaysToAWinTheSameWayEveryRun) {
     EXPECT_EQ(Replay(level, *solution).ToJson(), first.ToJson());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedSolution, ::testing::ValuesIn(shipped::LevelIds()));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedSolution, ::testing::ValuesIn(shipped::LevelIds()), shipped::LevelName);
 
 TEST(ShippedSolutions, EveryStoredSolutionIsReplayedHere) {
     ShippedContent content;
