@@ -20,6 +20,9 @@ public:
     void UpdateLvlRestart(int lvlId);
 
 private:
+    // The columns an upload sends hold the same values.
+    static bool SameUpload(const LevelStats& a, const LevelStats& b);
+
     LevelStatsTable& table_;
     IServerLink* server_;
     // Replies may arrive after the store is gone; they then change nothing.

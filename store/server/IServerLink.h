@@ -20,4 +20,7 @@ public:
     virtual void UpdateStars(int total) = 0;
     virtual void UpdateCaveLevel(int total) = 0;
     virtual void UpdateHappinessPoints(int total) = 0;
+    // Asks for a level's recorded solution; it is stored when it comes.
+    virtual void GetSolution(int levelId) = 0;
+    virtual void ReportLevelSkipped(int levelId) = 0;
 };

@@ -9,6 +9,13 @@ void RecordingServerLink::ReplyAll(bool success) {
         if (reply) reply(success);
 }
 
+void RecordingServerLink::ReplyOldest(bool success) {
+    if (pending_.empty()) return;
+    Reply reply = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    if (reply) reply(success);
+}
+
 void RecordingServerLink::UploadLevelStats(const LevelStats& stats, bool important, Reply done) {
     posts.push_back("set_levelstats " + to_string(stats.level_id) + (important ? " important" : " normal"));
     uploadedStats.push_back(stats);
@@ -25,3 +32,5 @@ void RecordingServerLink::UploadTotalCoins(int earned) { posts.push_back("total_
 void RecordingServerLink::UpdateStars(int total) { posts.push_back("stars " + to_string(total)); }
 void RecordingServerLink::UpdateCaveLevel(int total) { posts.push_back("caves " + to_string(total)); }
 void RecordingServerLink::UpdateHappinessPoints(int total) { posts.push_back("happiness " + to_string(total)); }
+void RecordingServerLink::GetSolution(int levelId) { posts.push_back("get_solution " + to_string(levelId)); }
+void RecordingServerLink::ReportLevelSkipped(int levelId) { posts.push_back("level_skipped " + to_string(levelId)); }

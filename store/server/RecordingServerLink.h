@@ -14,6 +14,8 @@ public:
 
     // Answers every waiting statistics upload, oldest first.
     void ReplyAll(bool success);
+    // Answers the oldest waiting statistics upload.
+    void ReplyOldest(bool success);
     size_t PendingReplies() const { return pending_.size(); }
 
     void UploadLevelStats(const LevelStats& stats, bool important, Reply done) override;
@@ -25,6 +27,8 @@ public:
     void UpdateStars(int total) override;
     void UpdateCaveLevel(int total) override;
     void UpdateHappinessPoints(int total) override;
+    void GetSolution(int levelId) override;
+    void ReportLevelSkipped(int levelId) override;
 
 private:
     std::vector<Reply> pending_;

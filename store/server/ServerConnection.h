@@ -1,23 +1,25 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/http/IHttpClient.h"
 #include "store/server/GJPostServer.h"
 #include "store/server/GJPostServerNoChksum.h"
 #include "store/server/PostContext.h"
 #include "store/server/RequestTimer.h"
 #include "store/server/ServerSettings.h"
 
-namespace platform {
-class IHttpClient;
-}
 
 // The game's line to its server: the two senders over one HTTP client, and
 // the timer of the commands' retry waits. Update runs once a frame on the
 // main thread, so every reply and retry runs there too.
 class ServerConnection {
 public:
-    ServerConnection(platform::IHttpClient& http, ServerSettings settings, IServerReporting* reporting = nullptr);
+    // Owns the client, so no reply can outlive what it calls back into.
+    ServerConnection(std::unique_ptr<platform::IHttpClient> http, ServerSettings settings,
+                     IServerReporting* reporting = nullptr);
+    ~ServerConnection();
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
 
@@ -28,6 +30,7 @@ public:
     GJPostServerNoChksum& plainPost() { return plain_; }
     RequestTimer& timer() { return timer_; }
     IServerReporting* reporting() const { return context_.reporting; }
+    platform::IHttpClient& http() { return *http_; }
 
     // `now`: the frame clock in unscaled seconds.
     void Update(double now);
@@ -35,7 +38,7 @@ public:
     int InFlight() const { return *context_.live; }
 
 private:
-    platform::IHttpClient& http_;
+    std::unique_ptr<platform::IHttpClient> http_;
     ServerSettings settings_;
     PostContext context_;
     GJPostServer post_;

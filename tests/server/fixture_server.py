@@ -72,10 +72,12 @@ class State:
     def mode_for(self, script):
         return self.modes.get(script) or self.modes.get("") or ("ok", 0.0)
 
-    def user(self, user_id, initial_sol=0):
+    def user(self, user_id, initial_sol=0, exact=False):
+        """The stored user; a new one (under the next free id unless `exact`) when missing."""
         if user_id not in self.users:
-            user_id = str(self.next_id)
-            self.next_id += 1
+            if not exact:
+                user_id = str(self.next_id)
+                self.next_id += 1
             self.users[user_id] = {"user_id": user_id, "admin_level": 0, "username": "", "no_ads": 0,
                                    "solutions": initial_sol, "redeem_solutions": 0, "stars": 0, "coins": 0,
                                    "redeem_coins": 0, "CavesUnlocked": 0, "HappinessMeterValue": 0,
@@ -221,9 +223,7 @@ class Handler(BaseHTTPRequestHandler):
             if "put" in f:
                 state.content[f["put"]] = json.loads(f.get("json", "[]"))
             if "user" in f:
-                state.user(f["user"])  # made when missing (under the next free id)
-                target = state.users.get(f["user"]) or state.users[str(state.next_id - 1)]
-                target.update(json.loads(f.get("json", "{}")))
+                state.user(f["user"], exact=True).update(json.loads(f.get("json") or "{}") or {})
             if f.get("clear_log") == "1":
                 state.requests.clear()
             state.save()

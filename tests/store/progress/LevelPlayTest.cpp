@@ -144,3 +144,22 @@ TEST_F(StageUnlockTest, UnlockStagesOpensEveryStageUpToTheGivenOne) {
 }
 
 } // namespace
+
+namespace {
+
+// Two uploads of one row in flight: the older one's answer must not mark
+// the newer values as uploaded.
+TEST_F(LevelPlayTest, AnAnswerToAnOlderUploadLeavesNewerValuesToUpload) {
+    w.progress->unlocks.UnlockLevel(1046, true);
+    w.progress->play.AddTimeSpent(1046, 30.0f);
+    ASSERT_EQ(w.server.PendingReplies(), 2u);
+    w.server.ReplyOldest(true);
+    EXPECT_EQ(w.Stats(1046)->uploaded, 0);
+    w.server.ReplyOldest(false);
+    EXPECT_EQ(w.Stats(1046)->uploaded, 0);
+    w.progress->uploader.CheckLevelStatsToUpload(false);
+    w.server.ReplyOldest(true);
+    EXPECT_EQ(w.Stats(1046)->uploaded, 1);
+}
+
+} // namespace

@@ -123,10 +123,10 @@ TEST(RequestLayer, EveryReplyReachesOneCallback) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::ScriptedHttpClient http([&](const platform::HttpRequest&) {
-            return platform::ScriptedHttpClient::Reply(c.body, c.code);
-        });
-        ServerConnection link(http, Settings("https://game.example/scripts004/"));
+        ServerConnection link(std::make_unique<platform::ScriptedHttpClient>([&](const platform::HttpRequest&) {
+                                  return platform::ScriptedHttpClient::Reply(c.body, c.code);
+                              }),
+                              Settings("https://game.example/scripts004/"));
         Outcome out;
         PostTo(link, "sync_levels.php", WWWFormWithChecksum(), out);
         EXPECT_EQ(link.InFlight(), 1);
@@ -141,9 +141,10 @@ TEST(RequestLayer, EveryReplyReachesOneCallback) {
 }
 
 TEST(RequestLayer, PlainSenderHandsEveryParsedReplyToSuccess) {
-    platform::ScriptedHttpClient http(
+    auto client = std::make_unique<platform::ScriptedHttpClient>(
         [](const platform::HttpRequest&) { return platform::ScriptedHttpClient::Reply(R"({"error":-1000})"); });
-    ServerConnection link(http, Settings("https://game.example/scripts004/"));
+    platform::ScriptedHttpClient& http = *client;
+    ServerConnection link(std::move(client), Settings("https://game.example/scripts004/"));
     int successes = 0;
     WWWForm form;
     form.AddField("level_id", 5);
@@ -157,12 +158,12 @@ TEST(RequestLayer, PlainSenderHandsEveryParsedReplyToSuccess) {
 }
 
 TEST(RequestLayer, FailureLogHidesPasswordAndSignInRepliesStayOut) {
-    platform::ScriptedHttpClient http([](const platform::HttpRequest& r) {
-        return r.url.find("signin") != std::string::npos
-                   ? platform::ScriptedHttpClient::Reply(R"(not json with secret-reply)")
-                   : platform::ScriptedHttpClient::Reply("", 500);
-    });
-    ServerConnection link(http, Settings("https://game.example/scripts004/"));
+    ServerConnection link(std::make_unique<platform::ScriptedHttpClient>([](const platform::HttpRequest& r) {
+                              return r.url.find("signin") != std::string::npos
+                                         ? platform::ScriptedHttpClient::Reply(R"(not json with secret-reply)")
+                                         : platform::ScriptedHttpClient::Reply("", 500);
+                          }),
+                          Settings("https://game.example/scripts004/"));
     testsupport::LogCapture log;
     Outcome a, b;
     WWWFormWithChecksum login;
@@ -179,15 +180,16 @@ TEST(RequestLayer, FailureLogHidesPasswordAndSignInRepliesStayOut) {
     EXPECT_FALSE(log.Contains("game.example"));
 }
 
+std::unique_ptr<platform::IHttpClient> Curl() { return std::make_unique<platform::CurlHttpClient>(); }
+
 class FixtureRequests : public ::testing::Test {
 protected:
     testsupport::FixtureServer server;
-    platform::CurlHttpClient http;
 };
 
 TEST_F(FixtureRequests, ServerChecksBodyHeadersAndChecksum) {
     ASSERT_TRUE(server.running());
-    ServerConnection link(http, Settings(server.BaseUrl()));
+    ServerConnection link(Curl(), Settings(server.BaseUrl()));
     Outcome out;
     WWWFormWithChecksum form;
     form.AddField("user_id", "42");
@@ -205,7 +207,7 @@ TEST_F(FixtureRequests, ServerChecksBodyHeadersAndChecksum) {
 
 TEST_F(FixtureRequests, WrongKeyIsRefusedAndTakesTheFailurePath) {
     ASSERT_TRUE(server.running());
-    ServerConnection link(http, Settings(server.BaseUrl(), "not-the-key"));
+    ServerConnection link(Curl(), Settings(server.BaseUrl(), "not-the-key"));
     const Outcome out = SendOnce(link, "get_current_date.php");
     EXPECT_EQ(out.failures, 1);
     EXPECT_EQ(out.answer["result"], "ServerRefused");
@@ -216,14 +218,14 @@ TEST_F(FixtureRequests, FailuresOfTheServerReachTheFailureCallback) {
     for (const char* mode : {"500", "close", "not_json", "error-1000"}) {
         SCOPED_TRACE(mode);
         server.SetMode(mode);
-        ServerConnection link(http, Settings(server.BaseUrl()));
+        ServerConnection link(Curl(), Settings(server.BaseUrl()));
         const Outcome out = SendOnce(link, "sync_levels.php");
         EXPECT_EQ(out.failures, 1);
         EXPECT_EQ(out.successes, 0);
         EXPECT_EQ(link.InFlight(), 0);
     }
     server.SetMode("status0");
-    ServerConnection link(http, Settings(server.BaseUrl()));
+    ServerConnection link(Curl(), Settings(server.BaseUrl()));
     const Outcome out = SendOnce(link, "sync_levels.php");
     EXPECT_EQ(out.successes, 1);
     EXPECT_EQ(out.answer["status"], 0);
@@ -234,19 +236,18 @@ TEST_F(FixtureRequests, AReplyThatNeverComesTimesOut) {
     server.SetMode("delay", "", 5.0);
     ServerSettings settings = Settings(server.BaseUrl());
     settings.totalTimeoutSeconds = 0.3;
-    ServerConnection link(http, settings);
+    ServerConnection link(Curl(), settings);
     const Outcome out = SendOnce(link, "sync_levels.php", 4.0);
     EXPECT_EQ(out.failures, 1);
     EXPECT_EQ(out.answer["result"], "ConnectionError");
 }
 
 TEST(RequestLayerNetwork, ClosedPortAndForeignPlainHttpFail) {
-    platform::CurlHttpClient http;
     for (const std::string& base : {"http://127.0.0.1:" + std::to_string(testsupport::FixtureServer::ClosedPort()) +
                                        "/scripts004/",
                                    std::string("http://game.example/scripts004/")}) {
         SCOPED_TRACE(base);
-        ServerConnection link(http, Settings(base));
+        ServerConnection link(Curl(), Settings(base));
         const Outcome out = SendOnce(link, "signin.php");
         EXPECT_EQ(out.failures, 1);
         EXPECT_EQ(out.answer["result"], "ConnectionError");
