@@ -11,7 +11,11 @@ namespace {
 class Drifter : public engine::Component {
 protected:
     void FixedUpdate() override { velocity_ += 0.001f * engine::Time::deltaTime(); }
-    void Update() override { transform().localPosition.x += velocity_ * engine::Time::deltaTime(); }
+    void Update() override {
+        glm::vec3 p = transform().localPosition();
+        p.x += velocity_ * engine::Time::deltaTime();
+        transform().setLocalPosition(p);
+    }
 
 private:
     float velocity_ = 0.0f;

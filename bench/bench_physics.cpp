@@ -79,7 +79,7 @@ struct LayerScene {
         for (int n = 0; n < kBodies; ++n) {
             engine::GameObject* o = scene.CreateObject("Body");
             const glm::vec2 p = BodyStart(n);
-            o->transform().localPosition = {p.x, p.y, 0.0f};
+            o->transform().setLocalPosition({p.x, p.y, 0.0f});
             auto* rb = o->AddComponent<engine::Rigidbody2D>();
             if (n < kMiners) rb->setSleepingAllowed(false);
             if (n % 2)

@@ -78,8 +78,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.0f);
+        glm::vec3 scale = transform_.localScale();
         for (int i = 0; i < 3; ++i)
-            transform_.localScale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+            scale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+        transform_.setLocalScale(scale);
     }
     PropagateActive(wasActive);
 }

@@ -59,8 +59,8 @@ Transform* Transform::parent() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition()) * glm::mat4_cast(localRotation()) *
+                      glm::scale(glm::mat4(1.0f), localScale());
     if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
     return local;
 }
@@ -68,37 +68,37 @@ glm::mat4 Transform::localToWorldMatrix() const {
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
-    if (const Transform* p = parent()) return p->TransformPoint(localPosition);
-    return localPosition;
+    if (const Transform* p = parent()) return p->TransformPoint(localPosition());
+    return localPosition();
 }
 
 void Transform::setPosition(const glm::vec3& world) {
     if (const Transform* p = parent())
-        localPosition = p->InverseTransformPoint(world);
+        setLocalPosition(p->InverseTransformPoint(world));
     else
-        localPosition = world;
+        setLocalPosition(world);
 }
 
 glm::quat Transform::rotation() const {
-    if (const Transform* p = parent()) return p->rotation() * localRotation;
-    return localRotation;
+    if (const Transform* p = parent()) return p->rotation() * localRotation();
+    return localRotation();
 }
 
 void Transform::setRotation(const glm::quat& world) {
     if (const Transform* p = parent())
-        localRotation = glm::normalize(glm::inverse(p->rotation()) * world);
+        setLocalRotation(glm::normalize(glm::inverse(p->rotation()) * world));
     else
-        localRotation = glm::normalize(world);
+        setLocalRotation(glm::normalize(world));
 }
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(QuaternionFromEuler(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return EulerFromQuaternion(localRotation); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = QuaternionFromEuler(degrees); }
+glm::vec3 Transform::localEulerAngles() const { return EulerFromQuaternion(localRotation()); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(QuaternionFromEuler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
-    if (const Transform* p = parent()) return p->lossyScale() * localScale;
-    return localScale;
+    if (const Transform* p = parent()) return p->lossyScale() * localScale();
+    return localScale();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -109,7 +109,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     // Without a matrix inverse: exact for the usual translate/rotate/scale chains.
     glm::vec3 parentLocal = world;
     if (const Transform* p = parent()) parentLocal = p->InverseTransformPoint(world);
-    return SafeDivide(glm::inverse(localRotation) * (parentLocal - localPosition), localScale);
+    return SafeDivide(glm::inverse(localRotation()) * (parentLocal - localPosition()), localScale());
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -120,7 +120,7 @@ glm::vec3 Transform::forward() const { return TransformDirection({0.0f, 0.0f, 1.
 void Transform::Translate(const glm::vec3& delta) { setPosition(position() + TransformDirection(delta)); }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    localRotation = glm::normalize(localRotation * QuaternionFromEuler(eulerDegrees));
+    setLocalRotation(glm::normalize(localRotation() * QuaternionFromEuler(eulerDegrees)));
 }
 
 } // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,9 +18,24 @@ public:
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& p) {
+        if (p != localPosition_) Changed();
+        localPosition_ = p;
+    }
+    const glm::quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& q) {
+        if (q != localRotation_) Changed();
+        localRotation_ = q;
+    }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& s) {
+        if (s != localScale_) Changed();
+        localScale_ = s;
+    }
+    // Counts the writes that changed the local pose (as != sees it): while it
+    // stays the same the pose has not changed, so watchers need not compare.
+    std::uint32_t version() const { return version_; }
 
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
@@ -47,7 +64,13 @@ public:
     void Rotate(const glm::vec3& eulerDegrees);
 
 private:
+    void Changed() { ++version_; }
+
     GameObject& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    std::uint32_t version_ = 0;
 };
 
 glm::quat QuaternionFromEuler(const glm::vec3& degrees);

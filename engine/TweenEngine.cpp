@@ -171,8 +171,8 @@ void TweenEngine::Begin(TweenSlot& slot) {
     GameObject* obj = slot.target.get();
     switch (slot.kind) {
     case TweenKind::Move: slot.from3 = obj ? obj->transform().position() : slot.to3; break;
-    case TweenKind::MoveLocal: slot.from3 = obj ? obj->transform().localPosition : slot.to3; break;
-    case TweenKind::Scale: slot.from3 = obj ? obj->transform().localScale : slot.to3; break;
+    case TweenKind::MoveLocal: slot.from3 = obj ? obj->transform().localPosition() : slot.to3; break;
+    case TweenKind::Scale: slot.from3 = obj ? obj->transform().localScale() : slot.to3; break;
     case TweenKind::Fade: slot.from = slot.getter ? slot.getter() : slot.to; break;
     default: break;
     }
@@ -186,10 +186,10 @@ void TweenEngine::Apply(TweenSlot& slot, float elapsed) {
         if (obj) obj->transform().setPosition(EaseVec(ease, slot.from3, slot.to3, elapsed, slot.duration));
         break;
     case TweenKind::MoveLocal:
-        if (obj) obj->transform().localPosition = EaseVec(ease, slot.from3, slot.to3, elapsed, slot.duration);
+        if (obj) obj->transform().setLocalPosition(EaseVec(ease, slot.from3, slot.to3, elapsed, slot.duration));
         break;
     case TweenKind::Scale:
-        if (obj) obj->transform().localScale = EaseVec(ease, slot.from3, slot.to3, elapsed, slot.duration);
+        if (obj) obj->transform().setLocalScale(EaseVec(ease, slot.from3, slot.to3, elapsed, slot.duration));
         break;
     case TweenKind::Fade:
     case TweenKind::Value:
@@ -206,10 +206,10 @@ void TweenEngine::ApplyEnd(TweenSlot& slot) {
         if (obj) obj->transform().setPosition(slot.to3);
         break;
     case TweenKind::MoveLocal:
-        if (obj) obj->transform().localPosition = slot.to3;
+        if (obj) obj->transform().setLocalPosition(slot.to3);
         break;
     case TweenKind::Scale:
-        if (obj) obj->transform().localScale = slot.to3;
+        if (obj) obj->transform().setLocalScale(slot.to3);
         break;
     case TweenKind::Fade:
     case TweenKind::Value:

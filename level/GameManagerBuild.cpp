@@ -192,7 +192,7 @@ void GameManager::BuildExit() {
     const ExitItem& item = levelData->exitItem;
     engine::GameObject* exit = prefabs.Instantiate("Exit", {item.pos.x, item.pos.y, 7.0f}, {1, 0, 0, 0}, gameLevel);
     if (!exit) return;
-    exit->transform().localPosition = {item.pos.x, item.pos.y, 7.0f};
+    exit->transform().setLocalPosition({item.pos.x, item.pos.y, 7.0f});
     exitDoor = exit->GetComponent<ExitScript>();
     if (exitDoor) exitDoor->Setup(item);
     levelObjects.Add(exit);

@@ -32,7 +32,7 @@ void Depth(Ctx& c, float z) {
     const glm::vec3 p = c.object.transform().position();
     c.object.transform().setPosition({p.x, p.y, z});
 }
-void Scale(Ctx& c, glm::vec3 s) { c.object.transform().localScale = s; }
+void Scale(Ctx& c, glm::vec3 s) { c.object.transform().setLocalScale(s); }
 void Hole(Ctx& c, glm::vec2 p, float r) { c.game.cutter().CutRoundHoleAt(p, r, false); }
 void BoxHole(Ctx& c, glm::vec2 p, glm::vec2 size, float angle) { c.game.cutter().CutBoxHoleAt(p, size, angle, false); }
 void Line(Ctx& c, glm::vec2 a, glm::vec2 b, float r) { c.game.cutter().CutRoundedLine(a, b, r, false); }
@@ -73,7 +73,7 @@ void Hinge(engine::GameObject& part, glm::vec2 worldPoint) {
 // A bar of a door, cross or cog: its length, and a random start of the wood grain.
 void Bar(engine::GameObject* bar, glm::vec3 scale, float length) {
     if (!bar) return;
-    bar->transform().localScale = scale;
+    bar->transform().setLocalScale(scale);
     Texture(*bar, {0.025f * length, 1.0f}, glm::vec2(0.0f, GJRandom::NextDouble()));
 }
 
@@ -111,9 +111,9 @@ void Trapdoor(Ctx& c) {
     Hole(c, hingePoint, 0.85f);
     c.object.transform().setPosition({hingePoint.x, hingePoint.y, 4.0f});
     if (engine::GameObject* board = Door(c)) {
-        board->transform().localPosition = glm::vec3(0.0f);
+        board->transform().setLocalPosition(glm::vec3(0.0f));
         board->transform().setEulerAngles({0, 0, o.rotation});
-        board->transform().localScale = {o.length, 1, 1};
+        board->transform().setLocalScale({o.length, 1, 1});
         Texture(*board, {0.025f * o.length, 1}, glm::vec2(0.0f, GJRandom::NextDouble()));
         Hinge(*board, hingePoint);
     }
@@ -193,7 +193,7 @@ void Cog(Ctx& c) {
     const float length = c.obstacle.length;
     if (turning) {
         for (std::size_t i = 0; i < 4; ++i) Bar(Child(*turning, i), {length, 0.7f, 0.5f}, length);
-        if (engine::GameObject* hub = Child(*turning, 4)) hub->transform().localScale = {0.4f * length, 0.4f * length, 1};
+        if (engine::GameObject* hub = Child(*turning, 4)) hub->transform().setLocalScale({0.4f * length, 0.4f * length, 1});
     }
     Hub(c, turning);
 }
@@ -288,11 +288,11 @@ void Ladder(Ctx& c) {
         box->setSize({3.0f, h});
         box->setOffset({0.0f, 0.5f * h});
     }
-    if (engine::GameObject* bottom = c.object.Find("bottom")) bottom->transform().localPosition = {0, kFootAboveFloor, 0};
-    if (engine::GameObject* top = c.object.Find("top")) top->transform().localPosition = {0, h, 0};
+    if (engine::GameObject* bottom = c.object.Find("bottom")) bottom->transform().setLocalPosition({0, kFootAboveFloor, 0});
+    if (engine::GameObject* top = c.object.Find("top")) top->transform().setLocalPosition({0, h, 0});
     if (engine::GameObject* rails = c.object.Find("Rails")) {
-        rails->transform().localPosition = {0, 0.5f * h, 0};
-        rails->transform().localScale = {2, h, 1};
+        rails->transform().setLocalPosition({0, 0.5f * h, 0});
+        rails->transform().setLocalScale({2, h, 1});
     }
     BoxHole(c, p + glm::vec2(0.0f, 0.5f * h), {5.0f, h + 3.0f}, 0.0f);
     Line(c, p + glm::vec2(0.0f, h), p + glm::vec2(0.0f, h + 3.0f), 2.5f);

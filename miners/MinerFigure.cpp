@@ -45,7 +45,7 @@ std::shared_ptr<engine::Mesh> MinerFigure::BoxMesh(glm::vec3 size, glm::vec4 col
 engine::GameObject* MinerFigure::Part(engine::GameObject& parent, const char* name, glm::vec3 at, glm::vec3 size,
                                       glm::vec4 color) {
     engine::GameObject* o = parent.scene().CreateObject(name, &parent);
-    o->transform().localPosition = at;
+    o->transform().setLocalPosition(at);
     o->AddComponent<engine::MeshRenderer>()->mesh = BoxMesh(size, color);
     return o;
 }

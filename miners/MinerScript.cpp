@@ -263,7 +263,7 @@ void MinerScript::ApplyRoll() {
     if (rotateZObject) rotateZObject->transform().setLocalEulerAngles({0.0f, 0.0f, currentAngle});
 }
 void MinerScript::ApplyDepth() {
-    if (rotateZObject) rotateZObject->transform().localPosition = glm::vec3(0.0f, 0.0f, offsetZ * 0.5f);
+    if (rotateZObject) rotateZObject->transform().setLocalPosition(glm::vec3(0.0f, 0.0f, offsetZ * 0.5f));
 }
 
 glm::vec2 MinerScript::Forward() const {

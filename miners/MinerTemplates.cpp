@@ -15,7 +15,7 @@ namespace {
 
 engine::GameObject* Child(engine::GameObject& parent, const char* name, glm::vec3 at) {
     engine::GameObject* o = parent.scene().CreateObject(name, &parent);
-    o->transform().localPosition = at;
+    o->transform().setLocalPosition(at);
     return o;
 }
 

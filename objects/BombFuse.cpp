@@ -33,7 +33,7 @@ void BombFuse::Take(engine::GameObject& bomb) {
         }
     }
     spark = bomb.Find(sparkName);
-    if (spark) sparkSize_ = spark->transform().localScale.x;
+    if (spark) sparkSize_ = spark->transform().localScale().x;
 }
 
 void BombFuse::Draw(float remaining) {
@@ -44,19 +44,19 @@ void BombFuse::Draw(float remaining) {
     const int i0 = std::clamp(static_cast<int>(std::floor(b)), 0, n - 1);
     const int i1 = std::clamp(static_cast<int>(std::ceil(b)), 0, n - 1);
     const float f = GJMath::ProgressInIntervall(b, static_cast<float>(i0), static_cast<float>(i1));
-    const glm::vec3 end = glm::mix(points[static_cast<std::size_t>(i0)]->transform().localPosition,
-                                   points[static_cast<std::size_t>(i1)]->transform().localPosition, f);
+    const glm::vec3 end = glm::mix(points[static_cast<std::size_t>(i0)]->transform().localPosition(),
+                                   points[static_cast<std::size_t>(i1)]->transform().localPosition(), f);
 
     // The burnt part beyond the spark is gone.
     if (fuseRend) {
         std::vector<glm::vec3> wick;
-        for (int i = 0; i <= i0; ++i) wick.push_back(points[static_cast<std::size_t>(i)]->transform().localPosition);
+        for (int i = 0; i <= i0; ++i) wick.push_back(points[static_cast<std::size_t>(i)]->transform().localPosition());
         wick.push_back(end);
         fuseRend->SetPositions(std::move(wick));
     }
     if (spark && bomb_) {
         spark->transform().setPosition(bomb_->transform().TransformPoint(end) - glm::vec3(0.0f, 0.0f, kSparkLift));
-        spark->transform().localScale = glm::vec3(sparkSize_ * VisualRandom::Range(1.5f, 2.5f));
+        spark->transform().setLocalScale(glm::vec3(sparkSize_ * VisualRandom::Range(1.5f, 2.5f)));
         spark->transform().setEulerAngles({0.0f, 0.0f, VisualRandom::Range(0.0f, 360.0f)});
     }
 }

@@ -31,7 +31,7 @@ void BombScript::Start() {
     if (!rigidBody) rigidBody = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!thisRenderer) thisRenderer = gameObject().GetComponent<engine::Renderer>();
     if (!bombSource) bombSource = gameObject().AddComponent<AudioSource>();
-    scale = transform().localScale.x / 5.0f;
+    scale = transform().localScale().x / 5.0f;
     fuse.Take(gameObject());
     fuse.ShowSpark(false);
     countDown = countStart;

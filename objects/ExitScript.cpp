@@ -43,7 +43,7 @@ void ExitScript::CutRoom() {
 }
 
 void ExitScript::SetupWall() {
-    const glm::vec3 local = transform().localPosition;
+    const glm::vec3 local = transform().localPosition();
     const auto pieces = ExitFrame::For({local.x, local.y});
     engine::Renderer* walls[] = {leftWall, rightWall, topWall, bottomWall, exitWall};
     const SurfaceLook look = ObstacleHost::current ? ObstacleHost::current->surfaceLook() : SurfaceLook{};
@@ -53,8 +53,8 @@ void ExitScript::SetupWall() {
         const ExitFrame::Piece& piece = pieces[i];
         engine::Transform& t = wall->transform();
         const glm::vec2 c = piece.centre();
-        t.localPosition = {c.x - local.x, c.y - local.y, t.localPosition.z};
-        t.localScale = {piece.size().x, piece.size().y, 1.0f};
+        t.setLocalPosition({c.x - local.x, c.y - local.y, t.localPosition().z});
+        t.setLocalScale({piece.size().x, piece.size().y, 1.0f});
         engine::Material& m = wall->material();
         m.mainTextureScale = piece.textureScale();
         m.mainTextureOffset = piece.textureOffset();

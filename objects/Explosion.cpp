@@ -19,7 +19,7 @@ const glm::vec4 kEmber{0.95f, 0.25f, 0.05f, 0.0f};
 } // namespace
 
 void Explosion::Show(float size) {
-    transform().localScale = glm::vec3(size);
+    transform().setLocalScale(glm::vec3(size));
     const glm::vec3 p = transform().position();
     transform().setPosition({p.x, p.y, kFlashDepth});
     scene().Destroy(&gameObject(), lifeSeconds);

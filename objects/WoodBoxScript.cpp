@@ -33,7 +33,7 @@ void WoodBoxScript::Shape() {
     const float L = std::max(obstacle->length, 1.0f);
     const float H = std::max(obstacle->height(), 1.0f);
     const float D = std::min({H, 4.0f, L});
-    transform().localScale = {L, H, D};
+    transform().setLocalScale({L, H, D});
     if (TerrainCutter* cutter = ObstacleHost::current ? ObstacleHost::current->cutter() : nullptr) {
         const StandingRoom room = StandingRoom::For(obstacle->pos, {L, H}, obstacle->rotation, GameGlobals::padding);
         cutter->CutBoxHoleAt(room.centre, room.size, obstacle->rotation, false);

@@ -26,7 +26,7 @@ std::shared_ptr<engine::Mesh> RingMesh() {
 
 void RecordingMarker::Awake() {
     engine::GameObject* look = scene().CreateObject("MarkerRing", &gameObject());
-    look->transform().localPosition = {0.0f, 0.0f, kNearer};
+    look->transform().setLocalPosition({0.0f, 0.0f, kNearer});
     auto* renderer = look->AddComponent<engine::MeshRenderer>();
     renderer->mesh = RingMesh();
     renderer->setSharedMaterial(engine::Material::Transparent("RecordingMarker"));

@@ -28,7 +28,7 @@ void TutorialHand::Awake() {
     animator_ = gameObject().GetComponent<engine::Animator>();
     if (!animator_) animator_ = gameObject().AddComponent<engine::Animator>();
     engine::GameObject* figure = scene().CreateObject("HandFigure", &gameObject());
-    figure->transform().localPosition = {0.0f, 0.0f, kNearer};
+    figure->transform().setLocalPosition({0.0f, 0.0f, kNearer});
     renderer_ = figure->AddComponent<engine::MeshRenderer>();
     renderer_->mesh = HandFigure::Mesh();
     renderer_->setSharedMaterial(engine::Material::Transparent("TutorialHand"));
@@ -59,7 +59,7 @@ glm::vec3 TutorialHand::Position() const { return transform().position(); }
 void TutorialHand::LateUpdate() {
     renderer_->setEnabled(Visible());
     const bool pressed = Pressed();
-    renderer_->transform().localScale = glm::vec3(pressed ? pressedScale : 1.0f);
+    renderer_->transform().setLocalScale(glm::vec3(pressed ? pressedScale : 1.0f));
     const float shade = pressed ? pressedShade : 1.0f;
     renderer_->material().color = {shade, shade, shade, 1.0f};
 }

@@ -404,20 +404,19 @@ void Rigidbody2D::WriteToTransform() {
     const bool root = gameObject().parent() == nullptr;
     if (p != syncedPosition_) {
         if (root) {
-            t.localPosition.x = p.x;
-            t.localPosition.y = p.y;
+            t.setLocalPosition({p.x, p.y, t.localPosition().z});
         } else {
             t.setPosition({p.x, p.y, t.position().z});
         }
     }
     if (angle != syncedAngle_) {
-        const glm::quat current = root ? t.localRotation : t.rotation();
+        const glm::quat current = root ? t.localRotation() : t.rotation();
         // Keep any tilt out of the plane: turn only about the depth axis.
         const glm::quat turned = physmath::IsPlanar(current)
                                      ? physmath::FromZAngle(angle)
                                      : glm::normalize(physmath::FromZAngle(angle - syncedAngle_) * current);
         if (root)
-            t.localRotation = turned;
+            t.setLocalRotation(turned);
         else
             t.setRotation(turned);
     }

@@ -10,8 +10,8 @@ void TransformWatch::Capture(const GameObject& from, const GameObject* poseRoot)
     for (const GameObject* o = &from; o; o = o->parent()) {
         if (o == poseRoot) scaleOnly = true;
         const Transform& t = o->transform();
-        entries_.push_back({o, scaleOnly ? glm::vec3(0.0f) : t.localPosition,
-                            scaleOnly ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : t.localRotation, t.localScale});
+        entries_.push_back({o, t.version(), scaleOnly ? glm::vec3(0.0f) : t.localPosition(),
+                            scaleOnly ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : t.localRotation(), t.localScale()});
     }
 }
 
@@ -23,8 +23,9 @@ bool TransformWatch::Changed(const GameObject& from, const GameObject* poseRoot)
         if (o == poseRoot) scaleOnly = true;
         const Transform& t = o->transform();
         const Entry& e = entries_[i];
-        if (t.localScale != e.scale) return true;
-        if (!scaleOnly && (t.localPosition != e.position || t.localRotation != e.rotation)) return true;
+        if (t.version() == e.version) continue;
+        if (t.localScale() != e.scale) return true;
+        if (!scaleOnly && (t.localPosition() != e.position || t.localRotation() != e.rotation)) return true;
     }
     return i != entries_.size();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,7 +12,8 @@ class GameObject;
 // Remembers the local poses along an object's parent chain so that a later
 // call can tell cheaply whether anything that places the object moved. From
 // `poseRoot` upwards only the scale is compared (a collider's body moves by
-// itself every step; only its scale reshapes the collider).
+// itself every step; only its scale reshapes the collider). A transform
+// whose change counter has not moved is not compared at all.
 class TransformWatch {
 public:
     void Capture(const GameObject& from, const GameObject* poseRoot);
@@ -21,6 +23,7 @@ public:
 private:
     struct Entry {
         const GameObject* object;
+        std::uint32_t version;
         glm::vec3 position;
         glm::quat rotation;
         glm::vec3 scale;

@@ -179,7 +179,7 @@ void AddStoneCoins(const ObjectTemplate& tmpl, engine::GameObject& object, engin
         const glm::vec3 local(0.25f * static_cast<float>(i - 1), 0.0f, 0.0f);
         engine::GameObject* coin = prefabs.Instantiate(tmpl.stoneCoin, object.transform().TransformPoint(local),
                                                        object.transform().rotation(), &object);
-        if (coin) coin->transform().localScale = glm::vec3(0.3f);
+        if (coin) coin->transform().setLocalScale(glm::vec3(0.3f));
         if (auto* script = coin ? coin->GetComponent<CoinScript>() : nullptr) stone->coins.emplace_back(script);
     }
 }
@@ -201,8 +201,8 @@ void TemplateFactory::Build(const ObjectTemplate& tmpl, engine::GameObject& obje
         engine::GameObject* part = object.scene().CreateObject(def.name, parent);
         part->tag = def.tag.empty() ? object.tag : def.tag;
         part->layer = def.layer.empty() ? object.layer : LayerOf(object, def.layer);
-        part->transform().localPosition = def.position;
-        part->transform().localScale = def.scale;
+        part->transform().setLocalPosition(def.position);
+        part->transform().setLocalScale(def.scale);
         part->transform().setLocalEulerAngles({0.0f, 0.0f, def.angle});
         AddBody(*part, def.body);
         if (def.hinge) part->AddComponent<engine::HingeJoint2D>();

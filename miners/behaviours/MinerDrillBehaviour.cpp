@@ -20,7 +20,7 @@ void MinerDrillBehaviour::StopBehaviour() {
         m.toolType = (m.toolType == ToolType::pickaxe || m.toolType == ToolType::both) ? ToolType::pickaxe
                                                                                        : ToolType::none;
     m.UpdateTool();
-    if (m.rotateZObject) m.rotateZObject->transform().localPosition = glm::vec3(0.0f);
+    if (m.rotateZObject) m.rotateZObject->transform().setLocalPosition(glm::vec3(0.0f));
     m.SetAnimBool("isDrilling", false);
     m.StartFalling();
 }

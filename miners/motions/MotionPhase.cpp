@@ -42,7 +42,7 @@ glm::vec2 MotionPhase::HopTo(glm::vec2 start, glm::vec2 end, float elapsed, floa
 }
 
 void MotionPhase::SetDepth(MinerScript& miner, glm::vec3 localPosition) {
-    if (miner.rotateZObject) miner.rotateZObject->transform().localPosition = localPosition;
+    if (miner.rotateZObject) miner.rotateZObject->transform().setLocalPosition(localPosition);
 }
 
 void MotionPhase::Stop(MinerScript& miner) {

@@ -86,13 +86,13 @@ TEST_F(SceneTest, PrefabsInstantiateByNameAtAWorldPose) {
         engine::Engine::current().scene().CreateObject("body", &o);
     });
     GameObject* parent = scene.CreateObject("miners");
-    parent->transform().localPosition = {10.0f, 0.0f, 0.0f};
+    parent->transform().setLocalPosition({10.0f, 0.0f, 0.0f});
     GameObject* miner = engine.prefabs().Instantiate("Miner", {12.0f, 3.0f, 0.0f}, QuaternionFromEuler({0, 0, 90}),
                                                      parent);
     ASSERT_NE(miner, nullptr);
     EXPECT_EQ(miner->name, "Miner");
     EXPECT_EQ(miner->parent(), parent);
-    EXPECT_EQ(miner->transform().localPosition, glm::vec3(2.0f, 3.0f, 0.0f));
+    EXPECT_EQ(miner->transform().localPosition(), glm::vec3(2.0f, 3.0f, 0.0f));
     EXPECT_EQ(miner->GetComponent<Probe>()->seenAtAwake, glm::vec3(12.0f, 3.0f, 0.0f));
     EXPECT_NE(miner->Find("body"), nullptr);
     EXPECT_TRUE(engine.prefabs().Has("Miner"));

@@ -28,11 +28,11 @@ TEST(EulerTest, RoundTripsAndOrder) {
 
 TEST_F(EngineTest, WorldPoseComposesThroughParents) {
     GameObject* parent = scene.CreateObject("parent");
-    parent->transform().localPosition = {10.0f, 0.0f, 0.0f};
+    parent->transform().setLocalPosition({10.0f, 0.0f, 0.0f});
     parent->transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    parent->transform().localScale = glm::vec3(2.0f);
+    parent->transform().setLocalScale(glm::vec3(2.0f));
     GameObject* child = scene.CreateObject("child", parent);
-    child->transform().localPosition = {1.0f, 0.0f, 0.0f};
+    child->transform().setLocalPosition({1.0f, 0.0f, 0.0f});
 
     ExpectNear(child->transform().position(), {10.0f, 2.0f, 0.0f});
     ExpectNear(child->transform().right(), {0.0f, 1.0f, 0.0f});
@@ -41,15 +41,15 @@ TEST_F(EngineTest, WorldPoseComposesThroughParents) {
     ExpectNear(child->transform().InverseTransformPoint(child->transform().TransformPoint(p)), p);
 
     child->transform().setPosition({10.0f, 4.0f, 0.0f});
-    ExpectNear(child->transform().localPosition, {2.0f, 0.0f, 0.0f});
+    ExpectNear(child->transform().localPosition(), {2.0f, 0.0f, 0.0f});
 
     // Re-parenting keeps the world pose unless asked otherwise.
     child->SetParent(nullptr);
     ExpectNear(child->transform().position(), {10.0f, 4.0f, 0.0f});
     ExpectNear(child->transform().eulerAngles(), {0.0f, 0.0f, 90.0f});
-    ExpectNear(child->transform().localScale, glm::vec3(2.0f));
+    ExpectNear(child->transform().localScale(), glm::vec3(2.0f));
     child->SetParent(parent, false);
-    ExpectNear(child->transform().localPosition, {10.0f, 4.0f, 0.0f});
+    ExpectNear(child->transform().localPosition(), {10.0f, 4.0f, 0.0f});
 }
 
 TEST_F(EngineTest, TranslateAndRotateUseTheObjectsOwnAxes) {

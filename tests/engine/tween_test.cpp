@@ -25,8 +25,8 @@ public:
 
 TEST_F(TweenTest, EachKindEndsExactlyOnItsTargetAndCompletesOnce) {
     GameObject* parent = scene.CreateObject("parent");
-    parent->transform().localPosition = {1.0f, 2.0f, 0.0f};
-    parent->transform().localScale = glm::vec3(2.0f);
+    parent->transform().setLocalPosition({1.0f, 2.0f, 0.0f});
+    parent->transform().setLocalScale(glm::vec3(2.0f));
     object->SetParent(parent, false);
     float alpha = 1.0f;
     float value = 0.0f;
@@ -45,8 +45,8 @@ TEST_F(TweenTest, EachKindEndsExactlyOnItsTargetAndCompletesOnce) {
     EXPECT_GT(alpha, 0.15f);
     Frames(40);
     EXPECT_EQ(object->transform().position(), world);
-    EXPECT_EQ(other->transform().localPosition, local);
-    EXPECT_EQ(other->transform().localScale, glm::vec3(0.3f));
+    EXPECT_EQ(other->transform().localPosition(), local);
+    EXPECT_EQ(other->transform().localScale(), glm::vec3(0.3f));
     EXPECT_EQ(alpha, 0.15f);
     EXPECT_EQ(value, 9.9f);
     EXPECT_EQ(completions, 5);
@@ -114,7 +114,7 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd) {
     h.Kill(true);
     h.Kill(true);
     Frames(1);
-    EXPECT_EQ(object->transform().localPosition, glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(object->transform().localPosition(), glm::vec3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(completions, 1);
 }
 
@@ -128,12 +128,12 @@ TEST_F(TweenTest, SequenceRunsStepsInOrderFromWhereThePreviousEnded) {
     seq.handle().SetOnComplete([&] { order.push_back("sequence"); });
     Frames(5);
     EXPECT_THAT(order, ElementsAre("move1"));
-    EXPECT_EQ(object->transform().localPosition, glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(object->transform().localPosition(), glm::vec3(1.0f, 0.0f, 0.0f));
     Frames(7);
     EXPECT_THAT(order, ElementsAre("move1", "call"));
     // The second move started at x = 1: x stays put while y moves.
-    EXPECT_EQ(object->transform().localPosition.x, 1.0f);
-    EXPECT_GT(object->transform().localPosition.y, 0.0f);
+    EXPECT_EQ(object->transform().localPosition().x, 1.0f);
+    EXPECT_GT(object->transform().localPosition().y, 0.0f);
     Frames(5);
     EXPECT_THAT(order, ElementsAre("move1", "call", "move2", "sequence"));
     EXPECT_EQ(tweens.ActiveCount(), 0u);

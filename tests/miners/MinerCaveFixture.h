@@ -106,7 +106,7 @@ public:
         engine::GameObject* o = scene.CreateObject(type == ObstacleType::WoodBox ? "WoodBox" : "Obstacle");
         o->layer = PhysicsLayer::Obstacle;
         o->tag = "wood";
-        o->transform().localPosition = {x, y, 0.0f};
+        o->transform().setLocalPosition({x, y, 0.0f});
         auto* rb = o->AddComponent<engine::Rigidbody2D>();
         rb->setMass(mass);
         o->AddComponent<engine::BoxCollider2D>()->setSize({size, size});

@@ -99,7 +99,7 @@ TEST_F(RockCave, APickingMinerBreaksTheRockOnTheFifthSwing) {
 TEST_F(RockCave, LosingTheRockWhileSettingTheDrillEndsTheDrilling) {
     Floor();
     engine::GameObject* elsewhere = scene.CreateObject("BreakableRock");
-    elsewhere->transform().localPosition = {0.0f, -2.5f, 0.0f};
+    elsewhere->transform().setLocalPosition({0.0f, -2.5f, 0.0f});
     rock = elsewhere->AddComponent<BreakableRockScript>();
     miner = Spawn(0.0f, 0.0f);
     miner->toolType = ToolType::jackhammer;

@@ -112,7 +112,7 @@ TEST_F(Blast, FlashesAtTheBombsSizeAndGoesAfterThreeSeconds) {
     BombAt(0)->ExplodeNow(false);
     Explosion* flash = Flash();
     ASSERT_NE(flash, nullptr);
-    EXPECT_FLOAT_EQ(flash->transform().localScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(flash->transform().localScale().x, 0.8f);
     EXPECT_EQ(flash->image, nullptr) << "nothing is drawn without a camera";
     Steps(static_cast<int>(Explosion::lifeSeconds / 0.02f) + 2);
     EXPECT_EQ(Flash(), nullptr);

@@ -28,7 +28,7 @@ protected:
 TEST_F(Boxes, AWoodBoxTakesItsSizeAndMassFromItsRecord) {
     auto* box = BuildBox<WoodBoxScript>(ObstacleType::WoodBox, 3.0f, 2.0f);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->transform().localScale, glm::vec3(3.0f, 2.0f, 2.0f));
+    EXPECT_EQ(box->transform().localScale(), glm::vec3(3.0f, 2.0f, 2.0f));
     EXPECT_FLOAT_EQ(box->rigidBody->mass(), (3.0f + 2.0f) * 0.22f * 0.5f);
     EXPECT_FLOAT_EQ(box->transform().position().z, 2.0f);
 }

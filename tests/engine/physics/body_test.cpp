@@ -29,7 +29,7 @@ TEST_F(PhysicsBody, KinematicGlidePushesDynamicBodiesAndKeepsItsOwnVelocity) {
 TEST_F(PhysicsBody, TransformMovedByHandTeleportsTheBodyAndStepsWriteBackKeepingDepth) {
     Rigidbody2D* ball = Ball("Ball", {0.0f, 0.0f});
     ball->setGravityScale(0.0f);
-    ball->transform().localPosition = {5.0f, 7.0f, 3.0f};
+    ball->transform().setLocalPosition({5.0f, 7.0f, 3.0f});
     ball->transform().setEulerAngles({0.0f, 0.0f, 90.0f});
     ball->setVelocity({1.0f, 0.0f});
     Step(1);
@@ -46,14 +46,14 @@ TEST_F(PhysicsBody, TransformMovedByHandTeleportsTheBodyAndStepsWriteBackKeeping
 TEST_F(PhysicsBody, ScalingAnObjectRebuildsItsCollider) {
     GameObject* rock = StaticBox("Rock", {0.0f, 0.0f}, {1.0f, 1.0f});
     EXPECT_EQ(physics.OverlapPoint({0.9f, 0.0f}), nullptr);
-    rock->transform().localScale = {2.0f, 2.0f, 1.0f};
+    rock->transform().setLocalScale({2.0f, 2.0f, 1.0f});
     Step(1);
     EXPECT_NE(physics.OverlapPoint({0.9f, 0.0f}), nullptr);
     // A child collider placed and scaled under a body follows it too.
     Rigidbody2D* body = Ball("Body", {10.0f, 0.0f}, 0.1f);
     body->setGravityScale(0.0f);
     GameObject* arm = scene.CreateObject("Arm", &body->gameObject());
-    arm->transform().localPosition = {2.0f, 0.0f, 0.0f};
+    arm->transform().setLocalPosition({2.0f, 0.0f, 0.0f});
     arm->AddComponent<engine::BoxCollider2D>();
     Step(1);
     EXPECT_EQ(physics.OverlapPoint({12.0f, 0.0f})->name(), "Arm");

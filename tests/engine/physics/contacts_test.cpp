@@ -42,7 +42,7 @@ TEST_F(PhysicsContacts, EnterStayExitArriveInOrderWithNormalsTowardsEachReceiver
     Rigidbody2D* box = Box("Crate", {0.0f, 2.0f});
     ContactLog* boxLog = Log(box->gameObject());
     Step(60);
-    box->transform().localPosition = {0.0f, 10.0f, 0.0f}; // lifted away by hand
+    box->transform().setLocalPosition({0.0f, 10.0f, 0.0f}); // lifted away by hand
     Step(3);
 
     for (ContactLog* log : {boxLog, groundLog}) {
@@ -70,7 +70,7 @@ TEST_F(PhysicsContacts, ChildColliderContactsReachBothObjectsAndNameTheTouchingF
     Rigidbody2D* miner = Box("Miner", {0.0f, 3.0f}, {0.6f, 0.6f});
     GameObject* foot = scene.CreateObject("FootCollider", &miner->gameObject());
     foot->tag = "foot";
-    foot->transform().localPosition = {0.0f, -1.0f, 0.0f};
+    foot->transform().setLocalPosition({0.0f, -1.0f, 0.0f});
     foot->AddComponent<engine::CircleCollider2D>()->setRadius(0.3f);
     ContactLog* bodyLog = Log(miner->gameObject());
     ContactLog* footLog = Log(*foot);

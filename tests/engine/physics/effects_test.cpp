@@ -89,8 +89,8 @@ std::vector<float> RunLevel() {
         std::vector<Rigidbody2D*> bodies;
         for (int i = 0; i < 12; ++i) {
             GameObject* o = scene.CreateObject("b" + std::to_string(i));
-            o->transform().localPosition = {-3.0f + 0.5f * static_cast<float>(i), 3.0f + 0.7f * static_cast<float>(i),
-                                            0.0f};
+            o->transform().setLocalPosition(
+                {-3.0f + 0.5f * static_cast<float>(i), 3.0f + 0.7f * static_cast<float>(i), 0.0f});
             o->transform().setEulerAngles({0.0f, 0.0f, 13.0f * static_cast<float>(i)});
             bodies.push_back(o->AddComponent<Rigidbody2D>());
             if (i % 2)

@@ -21,7 +21,7 @@ public:
         StaticBox("Wall", {3.0f, 0.0f}, {1.0f, 4.0f});
         StaticBox("Zone", {6.0f, 0.0f}, {1.0f, 4.0f}, true);
         GameObject* ball = scene.CreateObject("Stone");
-        ball->transform().localPosition = {9.0f, 0.0f, 0.0f};
+        ball->transform().setLocalPosition({9.0f, 0.0f, 0.0f});
         ball->AddComponent<engine::CircleCollider2D>()->setRadius(0.5f);
         Terrain("SandPoly", {{{11.5f, -2.0f}, {12.5f, -2.0f}, {12.5f, 2.0f}, {11.5f, 2.0f}}});
     }

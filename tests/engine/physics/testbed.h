@@ -91,7 +91,7 @@ public:
     engine::Rigidbody2D* Box(const std::string& name, glm::vec2 at, glm::vec2 size = {1.0f, 1.0f}, int layer = 0) {
         engine::GameObject* o = scene.CreateObject(name);
         o->layer = layer;
-        o->transform().localPosition = {at.x, at.y, 0.0f};
+        o->transform().setLocalPosition({at.x, at.y, 0.0f});
         auto* rb = o->AddComponent<engine::Rigidbody2D>();
         o->AddComponent<engine::BoxCollider2D>()->setSize(size);
         return rb;
@@ -99,14 +99,14 @@ public:
     engine::Rigidbody2D* Ball(const std::string& name, glm::vec2 at, float radius = 0.5f, int layer = 0) {
         engine::GameObject* o = scene.CreateObject(name);
         o->layer = layer;
-        o->transform().localPosition = {at.x, at.y, 0.0f};
+        o->transform().setLocalPosition({at.x, at.y, 0.0f});
         auto* rb = o->AddComponent<engine::Rigidbody2D>();
         o->AddComponent<engine::CircleCollider2D>()->setRadius(radius);
         return rb;
     }
     engine::GameObject* StaticBox(const std::string& name, glm::vec2 at, glm::vec2 size, bool trigger = false) {
         engine::GameObject* o = scene.CreateObject(name);
-        o->transform().localPosition = {at.x, at.y, 0.0f};
+        o->transform().setLocalPosition({at.x, at.y, 0.0f});
         auto* box = o->AddComponent<engine::BoxCollider2D>();
         box->setSize(size);
         box->setIsTrigger(trigger);

@@ -37,7 +37,7 @@ using Snapshot = std::vector<std::tuple<std::string, glm::vec3, glm::vec3>>;
 Snapshot TakeSnapshot(GameManager& game) {
     Snapshot out;
     for (engine::GameObject* o : game.levelObjects.Objects())
-        out.emplace_back(o->name, o->transform().position(), o->transform().localScale);
+        out.emplace_back(o->name, o->transform().position(), o->transform().localScale());
     return out;
 }
 
@@ -150,7 +150,7 @@ TEST_P(CoinValues, FollowTheKindAndSize) {
     EXPECT_EQ(built.coinValue, c.value);
     if (c.type == ObstacleType::GoldNugget) {
         EXPECT_FLOAT_EQ(built.ballRadius(), c.builtRadius);
-        EXPECT_FLOAT_EQ(game->obstaclesParent->children()[0]->transform().localScale.x, 2 * c.builtRadius);
+        EXPECT_FLOAT_EQ(game->obstaclesParent->children()[0]->transform().localScale().x, 2 * c.builtRadius);
     }
 }
 

@@ -58,7 +58,7 @@ public:
         engine::GameObject* o = scene.CreateObject("Ladder");
         o->layer = PhysicsLayer::Ladder;
         o->tag = "ladder";
-        o->transform().localPosition = {x, 0.5f * (bottomY + topY), 0.0f};
+        o->transform().setLocalPosition({x, 0.5f * (bottomY + topY), 0.0f});
         auto* box = o->AddComponent<engine::BoxCollider2D>();
         box->setSize({2.0f, topY - bottomY});
         box->setIsTrigger(true);
@@ -75,7 +75,7 @@ public:
     ExitScript* Exit(float x, float y) {
         engine::GameObject* o = scene.CreateObject("Exit");
         o->layer = PhysicsLayer::Exit;
-        o->transform().localPosition = {x, y + 2.0f, 0.0f};
+        o->transform().setLocalPosition({x, y + 2.0f, 0.0f});
         auto* box = o->AddComponent<engine::BoxCollider2D>();
         box->setSize({4.0f, 4.0f});
         box->setIsTrigger(true);
@@ -89,7 +89,7 @@ public:
         engine::GameObject* o = scene.CreateObject("BreakableRock");
         o->layer = PhysicsLayer::Rock;
         o->tag = "rock";
-        o->transform().localPosition = {x, y, 0.0f};
+        o->transform().setLocalPosition({x, y, 0.0f});
         o->AddComponent<engine::BoxCollider2D>()->setSize({5.0f, 5.0f});
         return o->AddComponent<BreakableRockScript>();
     }
