@@ -49,7 +49,8 @@ void LocalDBSetup::ReadIdentity() {
     Logger::Log("••• LocalDB start " + DbDate::FormatLocal(std::chrono::system_clock::now()) +
                 " user_id:" + db_.user_id);
     db_.server_url = std::string(GameGlobals::server_url);
-    db_.isWizard = db_.prefs_.GetInt("wizard", 0) == 1;
+    // The stored "wizard" only mirrors the last sign-in; roles come from the server's reply alone.
+    db_.isWizard = false;
 }
 
 std::string LocalDBSetup::ReadLastVersion() {

@@ -16,6 +16,7 @@
 #include "store/commands/UpdateFurnitureStatesCommand.h"
 #include "store/commands/UploadLvlStatsCommand.h"
 #include "store/server/ServerSettings.h"
+#include "store/signin/SignIn.h"
 
 namespace {
 template <class Command, class... Args>
@@ -29,8 +30,10 @@ void Tell(CommandContext& ctx, CommandForm form, std::vector<CommandForms::Value
 } // namespace
 
 ServerLink::ServerLink(std::unique_ptr<platform::IHttpClient> http, ServerSettings settings, LocalDB& localDB,
-                       PlayerData* player, IServerReporting* reporting, ServerLinkHooks hooks)
-    : connection_(std::move(http), std::move(settings), reporting), ctx_{connection_, localDB, player, std::move(hooks)} {
+                       PlayerData* player, IServerReporting* reporting, ServerLinkHooks hooks,
+                       SignInHooks signInHooks)
+    : connection_(std::move(http), std::move(settings), reporting), ctx_{connection_, localDB, player, std::move(hooks)},
+      signIn_(std::make_unique<::SignIn>(ctx_, *this, std::move(signInHooks))) {
     auto outer = std::move(ctx_.hooks.levelSyncCompleted);
     ctx_.hooks.levelSyncCompleted = [this, outer] {
         isLevelSyncCompleted = true;
@@ -39,6 +42,12 @@ ServerLink::ServerLink(std::unique_ptr<platform::IHttpClient> http, ServerSettin
 }
 
 ServerLink::~ServerLink() = default;
+
+void ServerLink::SignIn() { signIn_->Start(); }
+void ServerLink::LoginAsGuest() { signIn_->LoginAsGuest(); }
+void ServerLink::LoginFailed() { signIn_->LoginFailed(); }
+bool ServerLink::IsLoggedIn() const { return ctx_.localDB.isLoggedIn; }
+bool ServerLink::IsLoginFailed() const { return ctx_.localDB.isLoginFailed; }
 
 void ServerLink::SyncLevels(const std::string& last_sync) { Run<SyncLevelsCommand>(ctx_, last_sync); }
 void ServerLink::SyncStages(const std::string& last_sync) { Run<SyncStagesCommand>(ctx_, last_sync); }

@@ -8,6 +8,7 @@
 #include "store/commands/CommandContext.h"
 #include "store/server/IServerLink.h"
 #include "store/server/ServerConnection.h"
+#include "store/signin/SignInHooks.h"
 
 class LocalDB;
 class PlayerData;
@@ -18,7 +19,8 @@ class SignIn;
 class ServerLink : public IServerLink {
 public:
     ServerLink(std::unique_ptr<platform::IHttpClient> http, ServerSettings settings, LocalDB& localDB,
-               PlayerData* player, IServerReporting* reporting = nullptr, ServerLinkHooks hooks = {});
+               PlayerData* player, IServerReporting* reporting = nullptr, ServerLinkHooks hooks = {},
+               SignInHooks signInHooks = {});
     ~ServerLink() override;
     ServerLink(const ServerLink&) = delete;
     ServerLink& operator=(const ServerLink&) = delete;
@@ -27,6 +29,15 @@ public:
     CommandContext& context() { return ctx_; }
     // Once a frame: replies, then the retries that are due.
     void Update(double now) { connection_.Update(now); }
+
+    // The start-up's sign-in; it ends in IsLoggedIn or IsLoginFailed.
+    void SignIn();
+    void LoginAsGuest();
+    // Offline mode (also when the device has no connection at start).
+    void LoginFailed();
+    bool IsLoggedIn() const;
+    bool IsLoginFailed() const;
+    ::SignIn& signIn() { return *signIn_; }
 
     // The start-up's syncs; a level sync that ended either way sets this.
     bool isLevelSyncCompleted = false;
@@ -61,4 +72,5 @@ public:
 private:
     ServerConnection connection_;
     CommandContext ctx_;
+    std::unique_ptr<::SignIn> signIn_;
 };

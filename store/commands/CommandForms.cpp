@@ -40,6 +40,15 @@ const std::vector<CommandForms::Entry>& CommandForms::All() {
         {F::UploadLvlStats, "UploadLvlStatsCommand", "set_levelstats.php",
          {"user_id", "level_id", "unlocked", "solved", "solution_unlocked", "time_spent", "restarts", "solved_times",
           "stars", "p1", "p2", "cohort", "first_app_version", "solved_levels", "important"}},
+        {F::UserSignIn, "UserSignInCommand", "signin.php",
+         {"user_id", "version", "device_type", "app_version", "cohort", "first_app_version", "solved_levels",
+          "country_code", "language_code", "device_model", "last_login", "unity_editor", "initial_sol"}},
+        {F::GooglePlayLogin, "GooglePlayLoginCommand", "login_with_googleplay.php",
+         {"user_id", "version", "device_type", "app_version", "first_app_version", "country_code", "language_code",
+          "device_model", "googleplay_id", "username", "last_login", "initial_sol"}},
+        {F::GameCenterLogin, "GameCenterLoginCommand", "login_with_gamecenter.php",
+         {"user_id", "version", "device_type", "app_version", "first_app_version", "language_code", "device_model",
+          "gamecenter_id", "username", "last_login", "initial_sol"}},
     };
     return entries;
 }

@@ -8,7 +8,7 @@
 
 #include "store/server/WWWFormWithChecksum.h"
 
-// The scripts of the server commands and the names of their fields, in the
+// The scripts of the server commands and the sign-ins and the names of their fields, in the
 // order the server reads them. A command hands its values in the same order;
 // an absent value (the optional editor flag) leaves its field out.
 enum class CommandForm {
@@ -36,6 +36,9 @@ enum class CommandForm {
     ReportLvlSkipped,
     UpdateFurnitureStates,
     UploadLvlStats,
+    UserSignIn,
+    GooglePlayLogin,
+    GameCenterLogin,
 };
 
 class CommandForms {

@@ -33,6 +33,6 @@ protected:
     ServerLinkHooks hooks;
     double now = 0.0;
 
-private:
+    // The store and player data, without a link yet.
     void Open();
 };
