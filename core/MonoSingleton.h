@@ -14,12 +14,13 @@ namespace Patterns::Singleton {
 // A scene component that exists once and survives scene loads. Instance()
 // finds it in the scene or creates it on its own object. Once the live
 // instance is destroyed (at shut-down), Instance() answers null for the rest
-// of the process so late readers cannot create a stray object.
+// of that engine's run so late readers cannot create a stray object.
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
     static T* Instance() {
-        if (applicationIsQuitting) {
+        // Quitting ends the singleton for the rest of its engine's run.
+        if (applicationIsQuitting && engine::Engine::hasCurrent() && engine::Engine::current().runId() == quitRun) {
             Logger::Warning("[Singleton] Instance '" + TypeName::Of<T>() +
                             "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
@@ -56,6 +57,7 @@ protected:
     void OnDestroy() override {
         if (this != live) return;
         applicationIsQuitting = true;
+        quitRun = scene().engine().runId();
         instance.reset();
         live = nullptr;
     }
@@ -72,6 +74,7 @@ private:
     static inline const engine::Component* live = nullptr;
     static inline std::recursive_mutex lock;
     static inline bool applicationIsQuitting = false;
+    static inline unsigned long long quitRun = 0;
 };
 
 } // namespace Patterns::Singleton

@@ -23,6 +23,8 @@ std::vector<Engine*>& LiveEngines() {
 } // namespace
 
 Engine::Engine() {
+    static unsigned long long runs = 0;
+    runId_ = ++runs;
     LiveEngines().push_back(this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     invokes_ = std::make_unique<InvokeScheduler>(*this);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/GraphicsSettings.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -39,6 +40,9 @@ public:
     InvokeScheduler& invokes() { return *invokes_; }
     TweenEngine& tweens() { return *tweens_; }
     PrefabRegistry& prefabs() { return *prefabs_; }
+    GraphicsSettings& graphics() { return graphics_; }
+    // Tells this engine from every earlier one, even at the same address.
+    unsigned long long runId() const { return runId_; }
 
     void Frame(float deltaSeconds);
     // Runs exactly one physics step outside the frame loop (tests, benchmarks).
@@ -49,6 +53,8 @@ public:
 
 private:
     TimeState time_;
+    GraphicsSettings graphics_;
+    unsigned long long runId_ = 0;
     Input input_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -14,6 +14,7 @@
 #include "meta/RoomScript.h"
 #include "screens/LevelCommands.h"
 #include "store/PlayerData.h"
+#include "store/RemoteConfigHandler.h"
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
@@ -27,6 +28,14 @@ void GameManager::Awake() {
     minerHost_.Register();
     obstacleHost_.Register();
     MakeSceneParents();
+}
+
+void GameManager::Start() { OnRemoteConfigResponse(); }
+
+void GameManager::OnRemoteConfigResponse() {
+    // Bare level runs have no configuration; the built-in values stay.
+    if (const auto* remote = scene().FindObjectOfType<RemoteConfigHandler>())
+        noAdsOffer.nextPoputAfterShownAds = remote->GetValue<int>("no_ads_frequency");
 }
 
 void GameManager::OnDestroy() {

@@ -235,8 +235,12 @@ public:
     bool TriggerFireDone(engine::Component& flamable);
     void InterstitialClosed();
 
+    // Applies the remote configuration's values that the runtime keeps.
+    void OnRemoteConfigResponse();
+
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;

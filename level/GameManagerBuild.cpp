@@ -6,6 +6,7 @@
 #include "level/GameManager.h"
 #include "engine/physics/Collider2D.h"
 #include "core/Logger.h"
+#include "core/camera/OptimizeFPS.h"
 #include "level/ILevelBuildStore.h"
 #include "core/camera/CameraScript.h"
 #include "level/solution/SolutionDriver.h"
@@ -64,6 +65,7 @@ void GameManager::SetTheme(int themeIndex) {
 
 void GameManager::SetupLevel(int themeIndex) {
     Logger::Log("setupLevel:" + std::to_string(levelData ? levelData->level_id : 0));
+    if (OptimizeFPS::instance) OptimizeFPS::instance->UpdateQualityBasedOnCurrentFPS();
     const int currentId = CurrentLevelId();
     if (currentId != lastLevel_id) {
         restarts = 0;

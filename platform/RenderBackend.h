@@ -27,6 +27,9 @@ public:
     virtual Image ReadPixels() = 0;
     // Size of the surface drawn into, in pixels.
     virtual glm::ivec2 drawableSize() const = 0;
+    // True on a hardware OpenGL ES 3.0 (or desktop 3.3) context; software
+    // rasterisers and the null backend are not capable.
+    virtual bool capableGraphics() const { return false; }
 };
 
 } // namespace platform

@@ -52,6 +52,12 @@ void LocalDB::AttachPlayerData(PlayerData& player, IServerLink* server, StoreSer
     player.AttachStore(progress_.get());
 }
 
+void LocalDB::LoginFailed() {
+    isLoginFailed = true;
+    if (player_) player_->SetLastLoginFailed(true);
+    Logger::Warning("DidLogin user_id :" + user_id + " :: offline mode");
+}
+
 bool LocalDB::Has(std::string_view operation) const {
     if (!progress_) Logger::Error("LocalDB." + std::string(operation) + ": no player data attached yet");
     return progress_ != nullptr;

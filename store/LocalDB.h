@@ -48,6 +48,9 @@ public:
     std::string server_url;
     bool isLoggedIn = false;
     bool isLoginFailed = false;
+    // Offline mode: the log-in failed, and stays marked failed in the player's
+    // data so the next sign-in pushes what was earned meanwhile.
+    void LoginFailed();
     // Mirrors the administrator's unlock-all, which lifts the app-version rule.
     bool allLevelsUnlocked = false;
 

@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "store/LocalDBOptions.h"
+
 namespace {
 
 using platform::RemoteConfigClient;
 
 std::filesystem::path& DefaultsAsset() {
-    static std::filesystem::path asset = "content/remote_config_defaults.json";
+    static std::filesystem::path asset = LocalDBOptions::BuiltContentFolder() / "remote_config_defaults.json";
     return asset;
 }
 
@@ -80,6 +82,12 @@ std::optional<std::string> RemoteConfigHandler::Default(std::string_view key) co
     auto it = configDefaultData.find(key);
     if (it == configDefaultData.end()) return std::nullopt;
     return it->second;
+}
+
+std::optional<std::string> RemoteConfigHandler::GetText(std::string_view key) const {
+    if (hasRemoteConfig_)
+        if (auto held = Held(key)) return held;
+    return Default(key);
 }
 
 bool RemoteConfigHandler::ApplyProductValue(std::string_view value, int& solutions, int& tier) {

@@ -55,6 +55,9 @@ public:
 
     template <class T>
     T GetValue(std::string_view key) const;
+    // The text held for the key (the fetched value, else the default); none
+    // when neither holds it.
+    std::optional<std::string> GetText(std::string_view key) const;
 
     // Applies the "solutions_tier" override of a product key to the store's row
     // (any record with int fields `solutions` and `tier`).

@@ -14,13 +14,12 @@ Quality QualityRules::StepDown(Quality q) { return q == Quality::High ? Quality:
 std::optional<Quality> QualityRules::OnThermal(Quality current, ThermalStatus status) {
     switch (status) {
     case ThermalStatus::Light: return current == Quality::High ? Quality::Medium : current;
-    // Critical lies between Severe and Emergency: it lowers the level like both.
     case ThermalStatus::Moderate:
     case ThermalStatus::Severe:
-    case ThermalStatus::Critical:
     case ThermalStatus::Emergency:
     case ThermalStatus::Shutdown: return StepDown(current);
-    case ThermalStatus::None: break;
+    case ThermalStatus::None:
+    case ThermalStatus::Critical: break;
     }
     return std::nullopt;
 }

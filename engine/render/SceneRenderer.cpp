@@ -37,6 +37,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Attach(Engine& engine) {
     engine_ = &engine;
+    engine.graphics().capableGraphics = backend_.capableGraphics();
     engine.SetRenderHook([this] { Render(engine_->scene()); });
 }
 

@@ -50,6 +50,8 @@ void CaveBackdrop::Build(engine::Scene& scene) {
     auto* lightObject = scene.CreateObject("Directional Light");
     lightObject->transform().setEulerAngles({50.0f, -30.0f, 0.0f});
     lightObject->AddComponent<engine::Light>()->intensity = 0.7f;
+    // The light of the lower quality levels; the adaptive quality turns and tints it.
+    scene.CreateObject("TopLight")->AddComponent<engine::Light>()->intensity = 0.7f;
 
     auto* background = scene.CreateObject("Background")->AddComponent<engine::MeshRenderer>();
     background->mesh = Quad(-80.0f, -60.0f, 120.0f, 140.0f, kBackgroundZ, kBackgroundRepeat);

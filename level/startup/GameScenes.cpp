@@ -18,6 +18,12 @@
 #include "level/startup/LoaderScript.h"
 #include "level/startup/LocalDBLevelStore.h"
 #include "level/startup/MainSceneScript.h"
+#include "core/LocalizationManager.h"
+#include "core/camera/OptimizeFPS.h"
+#include "core/theme/HapticManager.h"
+#include "store/RemoteConfigHandler.h"
+#include "store/timers/GlobalTimer.h"
+#include "store/timers/ServerTimer.h"
 
 namespace {
 
@@ -42,6 +48,8 @@ void GameScenes::Register(engine::Scene& scene, GameSession& session) {
 }
 
 void GameScenes::BuildLoader(engine::Scene& scene, GameSession& session) {
+    // The loader's creation makes the handler, which reads these defaults.
+    RemoteConfigHandler::SetDefaultsAsset(session.ContentFolder() / "remote_config_defaults.json");
     AddScreenCamera(scene);
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     auto* loader = scene.CreateObject("Loader")->AddComponent<LoaderScript>();
@@ -53,9 +61,17 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     CaveBackdrop::Build(scene);
     engine::GameObject* root = scene.CreateObject("GameManager");
     root->AddComponent<PrefabManager>();
+    scene.CreateObject("OptimizeFPS")->AddComponent<OptimizeFPS>();
+    scene.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    HapticManager::Instance();
 
-    PlayerData* player = session.localDB() ? &session.CreatePlayerData() : nullptr;
+    StoreServices services;
+    services.remote = &session.remoteValues();
+    PlayerData* player = session.localDB() ? &session.CreatePlayerData(services) : nullptr;
     auto* game = root->AddComponent<GameManager>();
+    // Offline the clock runs on the device's; both keep their state in the preferences.
+    game->serverTimer = std::make_unique<ServerTimer>();
+    game->globalTimer = std::make_unique<GlobalTimer>(game->serverTimer.get());
     game->store = session.levelStore();
     game->flowStore = session.levelStore();
     game->solutions().SetStore(session.solutionStore());

@@ -3,6 +3,7 @@
 #include "level/solution/LocalDBSolutionStore.h"
 #include "level/startup/LocalDBLevelStore.h"
 #include "store/LocalDB.h"
+#include "store/LocalDBOptions.h"
 #include "store/LocalizationDatabase.h"
 #include "store/PlayerData.h"
 
@@ -30,9 +31,13 @@ LocalDB& GameSession::OpenStore(engine::Scene& scene, std::function<void(std::st
     return *localDB_;
 }
 
-PlayerData& GameSession::CreatePlayerData() {
+std::filesystem::path GameSession::ContentFolder() const {
+    return packageFolder_.empty() ? LocalDBOptions::BuiltContentFolder() : packageFolder_;
+}
+
+PlayerData& GameSession::CreatePlayerData(StoreServices services) {
     if (playerData_) return *playerData_;
     playerData_ = std::make_unique<PlayerData>(prefs_);
-    if (localDB_) localDB_->AttachPlayerData(*playerData_);
+    if (localDB_) localDB_->AttachPlayerData(*playerData_, nullptr, services);
     return *playerData_;
 }

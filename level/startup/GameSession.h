@@ -4,7 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "level/startup/RemoteConfigValues.h"
 #include "platform/Preferences.h"
+#include "store/meta/StoreServices.h"
 
 namespace engine {
 class Scene;
@@ -28,6 +30,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // Where the packaged files are: the package folder, or the built content.
+    std::filesystem::path ContentFolder() const;
     platform::Preferences& preferences() { return prefs_; }
     LocalDB* localDB() const { return localDB_.get(); }
     PlayerData* playerData() const { return playerData_.get(); }
@@ -38,12 +42,16 @@ public:
     // The store; made once. While `scene` is in "Loader" it ends by loading "Main".
     LocalDB& OpenStore(engine::Scene& scene, std::function<void(std::string_view)> showLoadingText);
     // The player's data, attached to the store; made once, after the store.
-    PlayerData& CreatePlayerData();
+    // `services` are the neighbours the store may call.
+    PlayerData& CreatePlayerData(StoreServices services = {});
+    // The remote configuration as the store reads it.
+    IRemoteValues& remoteValues() { return remoteValues_; }
 
 private:
     std::filesystem::path dataFolder_;
     std::filesystem::path packageFolder_;
     platform::Preferences prefs_;
+    RemoteConfigValues remoteValues_;
     // The store detaches from the player's data when it goes, so it goes first.
     std::unique_ptr<PlayerData> playerData_;
     std::unique_ptr<LocalDB> localDB_;

@@ -1,13 +1,28 @@
 #include "level/startup/LoaderScript.h"
 
 #include "core/Logger.h"
-#include "screens/LoadingScreen.h"
 #include "level/startup/GameSession.h"
+#include "screens/LoadingScreen.h"
+#include "store/RemoteConfigHandler.h"
 
-void LoaderScript::Awake() { instance = this; }
+void LoaderScript::Awake() {
+    instance = this;
+    if (RemoteConfigHandler* remote = RemoteConfigHandler::Instance()) {
+        listener_ = remote->RegisterListener([this](const RemoteConfigHandler::RemoteConfigCallback&) {
+            InitializeMaxSdk();
+        });
+        remote->SetLoadingTextHandler([](std::string_view text) {
+            if (LoadingScreen::Instance) LoadingScreen::Instance->SetInformation(text);
+        });
+    }
+}
 
 void LoaderScript::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (RemoteConfigHandler* remote = RemoteConfigHandler::Instance()) {
+        remote->DeRegisterListener(listener_);
+        remote->SetLoadingTextHandler(nullptr);
+    }
 }
 
 void LoaderScript::Start() {
@@ -15,17 +30,27 @@ void LoaderScript::Start() {
     StartCoroutine(InitLocalDB(), "InitLocalDB");
 }
 
+// The advert service's stand-in reports its start at once.
+void LoaderScript::InitializeMaxSdk() { _respondedToConsentForm = true; }
+
 void LoaderScript::ShowText(const char* text) {
     if (LoadingScreen::Instance) LoadingScreen::Instance->SetInformation(text);
 }
 
 engine::Routine LoaderScript::InitLocalDB() {
-    // The analytics and remote-configuration stand-ins answer at once; a
-    // frame each keeps their texts readable in the order they belong to.
-    for (const char* step : {"Waking up the miner", "Cleaning up the cave", "Warming up the lava", "Polishing diamonds"}) {
+    // The analytics stand-in is ready at once; a frame per step keeps its
+    // texts readable in their order. Once ready, it starts the configuration.
+    for (const char* step : {"Waking up the miner", "Cleaning up the cave", "Warming up the lava"}) {
         ShowText(step);
         co_await engine::NextFrame{};
     }
+    RemoteConfigHandler* remote = RemoteConfigHandler::Instance();
+    if (remote) remote->InitConfig();
+    while (!remote || !remote->IsRemoteResponseRecieved() || !_respondedToConsentForm) {
+        co_await engine::NextFrame{};
+        remote = RemoteConfigHandler::Instance();
+    }
+    co_await engine::NextFrame{};
     ShowText("Pouring foundations ");
     co_await engine::NextFrame{};
     if (!session) {

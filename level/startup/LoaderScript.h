@@ -7,9 +7,10 @@ class LocalDB;
 class LoadingScreen;
 
 // The behaviour of the "Loader" scene: shows the loading screen, waits for
-// the services the store needs and creates the store, which then loads
-// "Main". Without a server the services are the local stand-ins, ready at
-// once, so the game starts offline.
+// the analytics service, the remote configuration's answer and the advert
+// service, and creates the store, which then loads "Main". Without a server
+// the configuration answers with its shipped defaults at once and the game
+// starts offline.
 class LoaderScript : public engine::Component {
 public:
     static inline LoaderScript* instance = nullptr;
@@ -18,6 +19,8 @@ public:
     LoadingScreen* _loadingScreen = nullptr;
     // The store it created, kept by the session.
     LocalDB* localDB = nullptr;
+    // Set once the advert service has started, after the configuration answered.
+    bool _respondedToConsentForm = false;
 
 protected:
     void Awake() override;
@@ -26,5 +29,7 @@ protected:
 
 private:
     engine::Routine InitLocalDB();
+    void InitializeMaxSdk();
     void ShowText(const char* text);
+    int listener_ = 0;
 };

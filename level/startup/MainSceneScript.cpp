@@ -10,6 +10,7 @@
 #include "level/startup/GameSession.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
+#include "store/RemoteConfigHandler.h"
 
 void MainSceneScript::Start() { StartCoroutine(Co_SyncUserData(), "Co_SyncUserData"); }
 
@@ -26,9 +27,11 @@ engine::Routine MainSceneScript::Co_SyncUserData() {
         co_return;
     }
     Logger::Log("offline: no server configured, no sign-in");
-    db->isLoginFailed = true;
+    db->LoginFailed();
     db->CheckUnlockStages();
     player->SetLastUnlockedLevelId(db->GetLastUnlockedLevelId());
+    if (const RemoteConfigHandler* remote = RemoteConfigHandler::Instance())
+        GameManager::instance->autoSimulateTouch = remote->GetValue<int>("autosimulatesolution") == 1;
     if (loadingScreen) loadingScreen->SetInformation("");
     co_await engine::NextFrame{};
 

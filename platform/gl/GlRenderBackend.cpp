@@ -37,7 +37,14 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
         return nullptr;
     }
     Log::Info(std::string("render: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(window, std::move(*program)));
+    auto backend = std::unique_ptr<GlRenderBackend>(new GlRenderBackend(window, std::move(*program)));
+    const GLubyte* name = glGetString(GL_RENDERER);
+    const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+    // Mesa's software rasterisers name themselves so.
+    backend->hardware_ = !renderer.empty() && renderer.find("llvmpipe") == std::string::npos &&
+                         renderer.find("softpipe") == std::string::npos &&
+                         renderer.find("Software") == std::string::npos;
+    return backend;
 }
 
 GlRenderBackend::GlRenderBackend(SdlWindow& window, GlShaderProgram program)

@@ -30,6 +30,7 @@ public:
 
     Image ReadPixels() override;
     glm::ivec2 drawableSize() const override;
+    bool capableGraphics() const override { return hardware_; }
 
 private:
     struct GlMesh {
@@ -55,6 +56,7 @@ private:
     GLuint whiteTexture_ = 0;
     std::uint32_t nextHandle_ = 1;
     bool reportedGlError_ = false;
+    bool hardware_ = false;
     std::unordered_map<MeshHandle, GlMesh> meshes_;
     std::unordered_map<TextureHandle, GLuint> textures_;
 };

@@ -12,7 +12,7 @@ struct ThermalCase {
 
 class CameraThermal : public testing::TestWithParam<ThermalCase> {};
 
-TEST_P(CameraThermal, ThermalStatusLowersQuality) {
+TEST_P(CameraThermal, ThermalStatusLowersQualityExceptNoneAndCritical) {
     const ThermalCase& c = GetParam();
     EXPECT_EQ(QualityRules::OnThermal(c.from, c.status), c.to);
 }
@@ -24,8 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ThermalCase{ThermalStatus::Light, Quality::Medium, Quality::Medium},
                     ThermalCase{ThermalStatus::Moderate, Quality::High, Quality::Medium},
                     ThermalCase{ThermalStatus::Severe, Quality::Medium, Quality::Low},
-                    ThermalCase{ThermalStatus::Critical, Quality::Medium, Quality::Low},
-                    ThermalCase{ThermalStatus::Critical, Quality::Low, Quality::Low},
+                    ThermalCase{ThermalStatus::Critical, Quality::Medium, std::nullopt},
+                    ThermalCase{ThermalStatus::Critical, Quality::High, std::nullopt},
+                    ThermalCase{ThermalStatus::Emergency, Quality::Medium, Quality::Low},
                     ThermalCase{ThermalStatus::Shutdown, Quality::High, Quality::Medium}));
 
 TEST(CameraQuality, FrameRateRuleNeverRisesAboveMedium) {

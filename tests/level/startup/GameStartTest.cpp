@@ -57,6 +57,8 @@ TEST(GameStart, FirstStartGoesThroughTheLoaderAndOpensTheFirstLevelOffline) {
     ASSERT_NE(run.session.playerData(), nullptr);
     EXPECT_EQ(run.game().playerData, run.session.playerData());
     EXPECT_TRUE(run.session.localDB()->isLoginFailed);
+    // So that the next sign-in pushes what was earned offline.
+    EXPECT_TRUE(run.session.playerData()->LastLoginFailed());
     for (const char* file : {"LocalDB001.db", "PlayerDB.db", GameSession::preferencesFile})
         EXPECT_TRUE(std::filesystem::exists(data / file)) << file;
 
