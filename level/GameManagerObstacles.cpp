@@ -54,6 +54,9 @@ engine::GameObject* GameManager::SetupObstacle(int i, Obstacle& obstacle, float 
 
     ObstacleSetupContext context{*this, *object, obstacle, script, lvl};
     ObstacleKindSteps::Apply(context);
+    // Built after the level was paused (a restart while paused, the guided
+    // first level): it missed the broadcast.
+    if (physicsPaused) object->BroadcastMessage("Pause");
     return object;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "level/GameManager.h"
+#include "miners/MinerScript.h"
 #include "core/Logger.h"
 #include "level/runtime/ILevelFlowStore.h"
 #include "level/runtime/RuntimeContentIds.h"
@@ -64,8 +65,9 @@ void GameManager::MinerDidExit(engine::Component& miner) {
     Logger::Log("MinerDidExit miners left:" + std::to_string(minersLeft));
     if (engine::GameObject* party = scene().engine().prefabs().Instantiate("GoalParty", miner.transform().position()))
         levelObjects.Add(party);
+    const auto* exiting = dynamic_cast<const MinerScript*>(&miner);
     RecordEvent(PlaybackItem::miner, ChildIndex(minersParent, miner.gameObject()), miner.transform(),
-                PlaybackAction::Exit, 0);
+                PlaybackAction::Exit, exiting ? static_cast<int>(exiting->state) : 0);
     if (minersLeft > 0) return;
     Logger::Log("level completed");
     EndFastForward();

@@ -64,6 +64,9 @@ void ObstacleScript::Setup(Obstacle* record, int obstacleIndex) {
     if (rollAudioSource) rollAudioSource->volume = 0.0f;
     if (!rigidBody) rigidBody = gameObject().GetComponent<engine::Rigidbody2D>();
     savedLayer = gameObject().layer;
+    // Where the prop rests now, so its first step measures no speed.
+    const glm::vec3 at = rigidBody ? rigidBody->transform().position() : transform().position();
+    lastPosition = {at.x, at.y};
     if (EditState::Editing()) EditModeBegan();
     slideSoundFrames.clear();
     for (int m = 0; m < kMaterialTypeCount; ++m) slideSoundFrames.emplace_back(m, 0);

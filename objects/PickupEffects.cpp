@@ -8,6 +8,7 @@
 #include "objects/ObstacleScript.h"
 #include "core/audio/AudioSource.h"
 #include "core/PlayerSwitches.h"
+#include "core/theme/HapticManager.h"
 
 void PickupEffects::TakeOut(ObstacleScript& prop, engine::GameObject* model) {
     if (model) model->SetActive(false);
@@ -23,6 +24,7 @@ void PickupEffects::Collect(ObstacleScript& prop, engine::ParticleSystem* sparkl
     if (sparkle) sparkle->Emit(20);
     TakeOut(prop, model);
     if (sound && PlayerSwitches::soundOn) sound->Play();
+    HapticManager::Feedback(ImpactFeedbackStyle::Light);
 }
 
 void PickupEffects::Hide(ObstacleScript& prop, engine::GameObject* model) { TakeOut(prop, model); }

@@ -1,5 +1,13 @@
 #include "core/theme/HapticManager.h"
 
+#include "core/PlayerSwitches.h"
+#include "platform/Vibrator.h"
+
+void HapticManager::Awake() {
+    MonoSingleton::Awake();
+    if (!vibrate) vibrate = [](int milliseconds) { platform::Vibrator::Vibrate(milliseconds); };
+}
+
 void HapticManager::VibrateDevice(int feedbackType) {
     switch (static_cast<ImpactFeedbackStyle>(feedbackType)) {
     case ImpactFeedbackStyle::Heavy: feedbackDuration = 100; break;
@@ -14,4 +22,9 @@ void HapticManager::VibrateDevice(int feedbackType) {
 
 void HapticManager::VibrateDevice() {
     if (vibrate) vibrate(100);
+}
+
+void HapticManager::Feedback(ImpactFeedbackStyle style) {
+    if (!PlayerSwitches::vibrateOn) return;
+    if (HapticManager* haptics = Instance()) haptics->VibrateDevice(style);
 }

@@ -104,7 +104,9 @@ void MinerSoundPlayer::Tool(const MinerClips::ClipList& list) {
         PlayFrom(toolsAudioSource, list);
     }
     // The hit is felt even with sound off.
-    if (PlayerSwitches::vibrateOn && haptics_) haptics_->VibrateDevice(ImpactFeedbackStyle::Medium);
+    if (!PlayerSwitches::vibrateOn) return;
+    if (haptics_) haptics_->VibrateDevice(ImpactFeedbackStyle::Medium);
+    else HapticManager::Feedback(ImpactFeedbackStyle::Medium);
 }
 
 void MinerSoundPlayer::PlayFireSound() {

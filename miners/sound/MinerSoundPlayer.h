@@ -20,7 +20,7 @@ public:
     static constexpr float kSlideFadeSeconds = 0.2f;
     static constexpr const char* kFadeRoutine = "FadeRoll_CR";
 
-    // `host` runs the slide fade; `haptics` may be null (no vibration).
+    // `host` runs the slide fade; without `haptics` the scene's manager vibrates.
     MinerSoundPlayer(engine::Component& host, MinerClips clips, HapticManager* haptics = nullptr);
 
     MinerClips clips;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "meta/TaskTracker.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "objects/ObstacleScript.h"
 #include "tests/level/RuntimeFixture.h"
 #include "screens/HoldTipScript.h"
@@ -28,6 +29,26 @@ TEST_F(RuntimeLoop, PauseIsIdempotentAndResumeNeedsAPause) {
     game->ResumePhysics();
     EXPECT_EQ(watcher->received["Resume"], 1);
     EXPECT_FALSE(game->physicsPaused);
+}
+
+TEST_F(RuntimeLoop, PropsBuiltAfterARestartWhilePausedStartPaused) {
+    LevelData data = WithMiners(1, 0);
+    data.obstacles.push_back(Make(ObstacleType::WoodBox, {20.0f, 40.0f}));
+    Play(data);
+    game->PausePhysics();
+    game->RestartLevel();
+    RunFrames(4);
+    ASSERT_TRUE(game->physicsPaused);
+    auto* box = game->obstaclesParent->GetComponentInChildren<ObstacleScript>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->paused);
+    EXPECT_EQ(box->rigidBody->constraints(), engine::RigidbodyConstraints2D::FreezeAll);
+    const glm::vec2 at = box->rigidBody->position();
+    RunFrames(10);
+    EXPECT_EQ(box->rigidBody->position(), at) << "a paused level's box does not fall";
+    game->ResumePhysics();
+    RunFrames(10);
+    EXPECT_LT(box->rigidBody->position().y, at.y);
 }
 
 TEST_F(RuntimeLoop, EditModePausesTheLevelAndEndingItResumes) {

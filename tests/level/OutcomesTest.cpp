@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "miners/MinerScript.h"
 #include "objects/CoinScript.h"
 #include "tests/level/RuntimeFixture.h"
 #include "support/TestSupport.h"
@@ -93,6 +94,7 @@ TEST_F(RuntimeOutcomes, RecordingTurnsEventsIntoSolutionFramesAndTheLastExitWins
     Play(data);
     game->isRecordingSolution = true;
     game->CollectGold(*game->obstaclesParent->GetComponentInChildren<CoinScript>());
+    game->minerList.at(0)->state = MinerState::exiting;
     game->MinerDidExit(Miner(0));
 
     ASSERT_TRUE(game->solution);
@@ -102,6 +104,8 @@ TEST_F(RuntimeOutcomes, RecordingTurnsEventsIntoSolutionFramesAndTheLastExitWins
     EXPECT_EQ(frames[0].pList.at(0).x, 2000);
     EXPECT_EQ(frames[1].pList.at(0).action, PlaybackAction::Exit);
     EXPECT_EQ(frames[1].pList.at(0).item, PlaybackItem::miner);
+    EXPECT_EQ(frames[1].pList.at(0).minerState, static_cast<int>(MinerState::exiting));
+    EXPECT_EQ(frames[0].pList.at(0).minerState, 0) << "obstacles record idle";
     EXPECT_TRUE(flow.solved.empty());
     EXPECT_EQ(UIManager::state, GameState::gameView);
 }

@@ -19,6 +19,7 @@
 #include "core/audio/AudioSource.h"
 #include "core/PlayerSwitches.h"
 #include "store/LevelState.h"
+#include "platform/Vibrator.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -149,8 +150,11 @@ TEST_F(Props, SoundChoicesLeaveTheLevelStreamAlone) {
 TEST_F(Props, CoinIsCountedOnce) {
     auto* coin = BuildOne(Make(ObstacleType::GoldCoin, {20, 40}))->GetComponent<CoinScript>();
     TaskEvents tasks;
+    platform::Vibrator::Reset();
     coin->Pickup();
     coin->Pickup();
+    EXPECT_EQ(platform::Vibrator::count(), 1);
+    EXPECT_EQ(platform::Vibrator::lastMilliseconds(), 30) << "a light vibration";
     EXPECT_EQ(game->goldList, std::vector<int>{1});
     EXPECT_EQ(tasks.Count(TaskTypeEnum::CollectCoins), 1);
     EXPECT_EQ(tasks.Count(TaskTypeEnum::CollectCoinsFromLevels), 1);
@@ -183,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolTable,
 TEST_F(Props, ToolPickupHidesItOnce) {
     auto* tool = BuildOne(Make(ObstacleType::Pickaxe, {20, 40}))->GetComponent<ToolScript>();
     ASSERT_EQ(tool->type, ToolType::pickaxe);
+    platform::Vibrator::Reset();
+    PlayerSwitches::vibrateOn = false;
     tool->Pickup();
+    PlayerSwitches::vibrateOn = true;
+    EXPECT_EQ(platform::Vibrator::count(), 0) << "the vibration switch is off";
     EXPECT_TRUE(tool->collected());
     EXPECT_EQ(tool->rewardText, "pickaxe");
 }
@@ -214,6 +222,19 @@ TEST(ExitFrameTest, WallsSurroundTheOpeningAndNeverGoNegative) {
             EXPECT_GE(wall.size().x, 0.0f) << p.x << "," << p.y;
             EXPECT_GE(wall.size().y, 0.0f) << p.x << "," << p.y;
         }
+}
+
+TEST_F(Props, ABoxRestingOnTheFloorMakesNoSoundOnItsFirstStep) {
+    LevelData data = EmptyLevel();
+    for (int x = 0; x < 12; ++x) data.soilItems[static_cast<std::size_t>(x + 12)] = 2;
+    Obstacle box = Make(ObstacleType::WoodBox, {20.0f, 10.0f + 3.0f});
+    data.obstacles = {box};
+    Build(data);
+    auto* script = game->obstaclesParent->children().at(0)->GetComponent<ObstacleScript>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->bounceSoundFrame.materialType, MaterialType::stone) << "it met the floor";
+    EXPECT_LT(script->bounceSoundFrame.speed, 1.0f);
+    EXPECT_LT(script->bounceAudioSource->volume, 0.02f);
 }
 
 TEST_F(Props, LoseZoneFiresAfter75StepsOfAFoot) {
