@@ -10,6 +10,7 @@
 #include "app/ScreenshotCheck.h"
 #include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/audio/AudioDeviceFactory.h"
 #include "level/startup/GameScenes.h"
 #include "level/startup/GameSession.h"
@@ -27,6 +28,12 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
     std::filesystem::create_directories(data, ec);
     if (ec) {
         std::fprintf(stderr, "sandpath: cannot use data folder %s: %s\n", data.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::string busy;
+    const auto lock = platform::DataFolderLock::Acquire(data, busy);
+    if (!lock) {
+        std::fprintf(stderr, "sandpath: %s; close it first, or pass another --data-dir\n", busy.c_str());
         return 1;
     }
     // Both outlive the engine that AppShell makes and ends.

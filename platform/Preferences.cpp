@@ -1,14 +1,12 @@
 #include "platform/Preferences.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/SafeFile.h"
 
 namespace platform {
 namespace {
@@ -19,39 +17,12 @@ constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeFloat = "float";
 constexpr const char* kTypeString = "string";
 
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
+// A preferences file is a few kilobytes; anything near this is not one.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-bool WriteFileAtomically(const std::filesystem::path& target, const std::string& text) {
-    const std::filesystem::path temp = target.string() + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        Log::Error("Preferences: cannot write " + temp.string());
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        Log::Error("Preferences: writing " + temp.string() + " failed; " + target.string() + " is unchanged");
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        Log::Error("Preferences: cannot replace " + target.string() + ": " + ec.message());
-        std::remove(temp.c_str());
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
+bool FitsInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<unsigned long long>() <= INT32_MAX;
+    return v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX;
 }
 
 } // namespace
@@ -69,39 +40,86 @@ void Preferences::Bind(std::filesystem::path file) {
 }
 
 void Preferences::Load() {
+    recovery_ = Recovery::None;
     std::error_code ec;
-    if (path_.empty() || !std::filesystem::exists(path_, ec)) return;
-    if (!std::filesystem::is_regular_file(path_, ec)) {
+    if (path_.empty()) return;
+    std::map<std::string, json, std::less<>> malformed;
+    const bool present = std::filesystem::exists(path_, ec);
+    if (present && !std::filesystem::is_regular_file(path_, ec)) {
         Log::Error("Preferences: " + path_.string() + " is not a file; using defaults");
         return;
     }
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const json doc = json::parse(buffer.str(), nullptr, false);
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-        // Kept aside so that the next Save does not erase what may be recovered.
-        const std::filesystem::path aside = path_.string() + ".corrupt";
-        std::filesystem::copy_file(path_, aside, std::filesystem::copy_options::overwrite_existing, ec);
-        Log::Error("Preferences: " + path_.string() + " is corrupt; using defaults (copy kept as " +
-                   aside.string() + ")");
+    if (present && ReadFile(path_, malformed)) {
+        KeepMalformed(malformed);
         return;
     }
+    if (!present) return;
+    values_.clear();
+    // Kept under a name of its own, so no later damage overwrites it.
+    const std::filesystem::path aside = SafeFile::StampedName(path_, "corrupt");
+    std::filesystem::rename(path_, aside, ec);
+    Log::Error("Preferences: " + path_.string() + " is corrupt; copy kept as " + aside.string() +
+               (ec ? " failed: " + ec.message() : std::string()));
+    if (!std::filesystem::exists(LastGoodPath(), ec)) {
+        recovery_ = Recovery::Defaults;
+        Log::Error("Preferences: no last good copy; using defaults");
+        return;
+    }
+    malformed.clear();
+    if (ReadFile(LastGoodPath(), malformed)) {
+        recovery_ = Recovery::FromLastGood;
+        Log::Error("Preferences: restored from the last good copy " + LastGoodPath().string());
+        KeepMalformed(malformed);
+    } else {
+        values_.clear();
+        recovery_ = Recovery::Defaults;
+        Log::Error("Preferences: the last good copy " + LastGoodPath().string() + " is corrupt too; using defaults");
+    }
+}
+
+bool Preferences::ReadFile(const std::filesystem::path& file, std::map<std::string, json, std::less<>>& malformed) {
+    std::string error;
+    const auto text = SafeFile::ReadCapped(file, kMaxFileBytes, error);
+    if (!text) {
+        Log::Error("Preferences: " + file.string() + " " + error);
+        return false;
+    }
+    const json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return false;
     for (const auto& [key, entry] : doc.items()) {
         const bool shaped = entry.is_object() && entry.contains("type") && entry.contains("value") &&
                             entry["type"].is_string();
         const std::string type = shaped ? entry["type"].get<std::string>() : std::string();
         const json& v = shaped ? entry["value"] : entry;
-        if (type == kTypeInt && v.is_number_integer() && v.get<long long>() >= INT32_MIN &&
-            v.get<long long>() <= INT32_MAX)
+        if (type == kTypeInt && FitsInt(v))
             values_[key] = static_cast<int>(v.get<long long>());
-        else if (type == kTypeFloat && v.is_number())
-            values_[key] = v.get<float>();
+        else if (type == kTypeFloat && v.is_number() && std::abs(v.get<double>()) <= FLT_MAX)
+            values_[key] = static_cast<float>(v.get<double>());
         else if (type == kTypeString && v.is_string())
             values_[key] = v.get<std::string>();
         else
-            Log::Error("Preferences: ignoring malformed entry \"" + key + "\" in " + path_.string());
+            malformed[key] = entry;
     }
+    return true;
+}
+
+// A malformed entry may still be worth something to whoever looks: it goes
+// to the side file, which the next save no longer holds it from.
+void Preferences::KeepMalformed(const std::map<std::string, json, std::less<>>& malformed) {
+    if (malformed.empty()) return;
+    std::string error;
+    json kept = json::object();
+    if (const auto text = SafeFile::ReadCapped(MalformedPath(), kMaxFileBytes, error)) {
+        json earlier = json::parse(*text, nullptr, false);
+        if (earlier.is_object()) kept = std::move(earlier);
+    }
+    for (const auto& [key, entry] : malformed) {
+        kept[key] = entry;
+        Log::Error("Preferences: malformed entry \"" + key + "\" in " + path_.string() + " moved to " +
+                   MalformedPath().string());
+    }
+    if (!SafeFile::WriteAtomically(MalformedPath(), kept.dump(1, ' ', false, json::error_handler_t::replace), error))
+        Log::Error("Preferences: cannot write " + MalformedPath().string() + ": " + error);
 }
 
 template <class T>
@@ -163,7 +181,36 @@ bool Preferences::Save() {
     std::error_code ec;
     if (!path_.parent_path().empty()) std::filesystem::create_directories(path_.parent_path(), ec);
     // Replaced by nothing: invalid UTF-8 in a string would make dump throw.
-    return WriteFileAtomically(path_, doc.dump(1, ' ', false, json::error_handler_t::replace));
+    const std::string text = doc.dump(1, ' ', false, json::error_handler_t::replace);
+    const auto temp = SafeFile::TempFor(path_);
+    std::string error;
+    if (!SafeFile::WriteFlushed(temp, text, error)) {
+        Log::Error("Preferences: writing " + temp.string() + " failed (" + error + "); " + path_.string() +
+                   " is unchanged");
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    KeepLastGood();
+    if (!SafeFile::Publish(temp, path_, error)) {
+        Log::Error("Preferences: cannot replace " + path_.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+// The file about to be replaced becomes the last good copy. A hard link
+// keeps the file itself in place throughout, so there is never a moment
+// without one; only a file that read well is ever linked.
+void Preferences::KeepLastGood() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return;
+    const auto link = SafeFile::TempFor(LastGoodPath());
+    std::filesystem::remove(link, ec);
+    std::filesystem::create_hard_link(path_, link, ec);
+    std::string error;
+    if (ec || !SafeFile::Publish(link, LastGoodPath(), error))
+        Log::Warning("Preferences: the last good copy " + LastGoodPath().string() + " was not kept: " +
+                     (ec ? ec.message() : error));
 }
 
 } // namespace platform

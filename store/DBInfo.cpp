@@ -1,18 +1,22 @@
 #include "store/DBInfo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "core/Logger.h"
+#include "platform/SafeFile.h"
 #include "store/DatabaseFileCheck.h"
 
 namespace {
+
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix) {
+    path += suffix;
+    return path;
+}
 
 std::optional<std::vector<char>> ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -22,29 +26,6 @@ std::optional<std::vector<char>> ReadAll(const std::filesystem::path& file) {
     return bytes;
 }
 
-// Whole buffer to disk and flushed, so a rename after it publishes complete bytes.
-bool WriteFlushed(const std::filesystem::path& file, const std::vector<char>& bytes, std::string& error) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::error_code(errno, std::generic_category()).message();
-        return false;
-    }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::error_code(errno, std::generic_category()).message();
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced) error = std::error_code(errno, std::generic_category()).message();
-    return ::close(fd) == 0 && synced;
-}
-
 } // namespace
 
 DBInfo::DBInfo(std::string_view name, const std::filesystem::path& packageFolder,
@@ -52,21 +33,27 @@ DBInfo::DBInfo(std::string_view name, const std::filesystem::path& packageFolder
     : streamingPath(packageFolder / name), persistentPath(dataFolder / name), filename(name),
       requiredTables_(std::move(requiredTables)) {}
 
-std::filesystem::path DBInfo::DamagedPath() const {
-    auto path = persistentPath;
-    path += ".damaged";
-    return path;
-}
+std::filesystem::path DBInfo::DamagedPath() const { return platform::SafeFile::StampedName(persistentPath, "damaged"); }
 
 bool DBInfo::PersistentCopyIsUsable() {
     std::error_code ec;
     if (!std::filesystem::exists(persistentPath, ec)) return false;
     const auto check = DatabaseFileCheck::Check(persistentPath, requiredTables_);
     if (check.ok) return true;
-    Logger::Error(filename + ": the copy in " + persistentPath.string() + " " + check.problem +
-                  "; it is kept as " + DamagedPath().string() + " and replaced from the package");
-    std::filesystem::rename(persistentPath, DamagedPath(), ec);
-    if (ec) Logger::Error(filename + ": could not set the damaged copy aside: " + ec.message());
+    const auto aside = DamagedPath();
+    Logger::Error(filename + ": the copy in " + persistentPath.string() + " " + check.problem + "; it is kept as " +
+                  aside.string() + " and replaced from the package");
+    std::filesystem::rename(persistentPath, aside, ec);
+    if (ec) {
+        Logger::Error(filename + ": could not set the damaged copy aside: " + ec.message());
+        return false;
+    }
+    // What SQLite left beside the file belongs to the damaged copy: it goes
+    // with it, under the name SQLite looks for next to the new name.
+    for (const char* suffix : kSideFiles) {
+        if (!std::filesystem::exists(WithSuffix(persistentPath, suffix), ec)) continue;
+        std::filesystem::rename(WithSuffix(persistentPath, suffix), WithSuffix(aside, suffix), ec);
+    }
     return false;
 }
 
@@ -91,11 +78,10 @@ bool DBInfo::CopyToPersistent(bool replaceExisting) {
 }
 
 bool DBInfo::WriteVerifiedCopy(const std::vector<char>& bytes) {
-    auto temp = persistentPath;
-    temp += ".tmp";
+    const auto temp = platform::SafeFile::TempFor(persistentPath);
     std::error_code ec;
     std::string error;
-    if (!WriteFlushed(temp, bytes, error)) {
+    if (!platform::SafeFile::WriteFlushed(temp, std::string_view(bytes.data(), bytes.size()), error)) {
         Logger::Error(filename + ": Copy Fail with Exception " + error);
         std::filesystem::remove(temp, ec);
         return false;
@@ -108,15 +94,9 @@ bool DBInfo::WriteVerifiedCopy(const std::vector<char>& bytes) {
     }
     // A journal left by an interrupted session belongs to the old file and
     // would be rolled back into the new one.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        auto side = persistentPath;
-        side += suffix;
-        std::filesystem::remove(side, ec);
-    }
-    std::filesystem::rename(temp, persistentPath, ec);
-    if (ec) {
-        Logger::Error(filename + ": Copy Fail with Exception " + ec.message());
-        std::filesystem::remove(temp, ec);
+    for (const char* suffix : kSideFiles) std::filesystem::remove(WithSuffix(persistentPath, suffix), ec);
+    if (!platform::SafeFile::Publish(temp, persistentPath, error)) {
+        Logger::Error(filename + ": Copy Fail with Exception " + error);
         return false;
     }
     return true;

@@ -26,7 +26,7 @@ public:
     // interrupted copy never leaves a file that counts as present. False when
     // no usable copy could be made (an existing copy then stays as it was).
     bool CopyToPersistent(bool replaceExisting);
-    // Where a damaged copy is kept.
+    // A new name for a damaged copy, never one used before.
     std::filesystem::path DamagedPath() const;
 
 private:

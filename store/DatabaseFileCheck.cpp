@@ -8,15 +8,24 @@ DatabaseFileCheck::Result DatabaseFileCheck::Check(const std::filesystem::path& 
                                                    const std::vector<std::string_view>& tables) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {false, "missing"};
-    if (std::filesystem::file_size(file, ec) == 0 || ec) return {false, "empty file"};
+    auto journal = file;
+    journal += "-journal";
+    // An empty file with a journal beside it may be rolled back to a whole one.
+    if ((std::filesystem::file_size(file, ec) == 0 || ec) && !std::filesystem::exists(journal, ec))
+        return {false, "empty file"};
     Result result{true, {}};
     Database db;
     // A damaged file is an expected finding here; the caller reports the one problem.
     db.SetQuiet(true);
-    if (!db.Open(file, Database::OpenMode::ReadOnly)) {
+    // Read-write, so that a journal left by a killed session is rolled back
+    // before anything is judged: a read-only connection cannot do that and
+    // would take a sound file for a damaged one.
+    if (!db.Open(file, Database::OpenMode::ReadWrite)) {
         result = {false, "cannot be opened: " + db.LastError()};
-    } else if (auto rows = db.Query("PRAGMA quick_check"); !rows || rows->empty() || rows->front().Text("quick_check") != "ok") {
-        result = {false, "is damaged: " + (rows && !rows->empty() ? rows->front().Text("quick_check") : db.LastError())};
+    } else if (auto rows = db.Query("PRAGMA integrity_check(1)");
+               !rows || rows->empty() || rows->front().Text("integrity_check") != "ok") {
+        // The full check, not the quick one: only it compares indexes with their tables.
+        result = {false, "is damaged: " + (rows && !rows->empty() ? rows->front().Text("integrity_check") : db.LastError())};
     } else {
         for (std::string_view table : tables) {
             if (!db.HasTable(table)) {

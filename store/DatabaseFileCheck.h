@@ -13,7 +13,8 @@ public:
         std::string problem; // empty when ok
     };
 
-    // The file opens read-only, passes SQLite's quick check and holds the tables.
+    // The file opens (rolling back what a killed session left unfinished),
+    // passes SQLite's integrity check and holds the tables.
     static Result Check(const std::filesystem::path& file, const std::vector<std::string_view>& tables);
 
     static const std::vector<std::string_view>& ContentTables();

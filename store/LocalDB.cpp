@@ -10,6 +10,7 @@
 #include "store/DbDate.h"
 #include "store/LocalDBSetup.h"
 #include "store/PlayerData.h"
+#include "store/PlayerPrefKeys.h"
 
 namespace {
 
@@ -50,6 +51,22 @@ void LocalDB::AttachPlayerData(PlayerData& player, IServerLink* server, StoreSer
     progress_ = std::make_unique<Progress>(localDB.connection, kPlayerSchema, player, prefs_, std::move(links));
     player_ = &player;
     player.AttachStore(progress_.get());
+    if (prefs_.recovery() != platform::Preferences::Recovery::None) RestoreFromPlayerFile(player);
+}
+
+// The preferences were damaged: what the player file also knows is taken
+// from there rather than from an older copy or the defaults.
+void LocalDB::RestoreFromPlayerFile(PlayerData& player) {
+    const int solved = progress_->totals.GetNumberOfSolvedLevels(-1);
+    player.SetScore(solved);
+    const int reached = progress_->next.GetLastUnlockedLevelId();
+    if (reached > 0) {
+        player.level_id = player.next_level_id = reached;
+        prefs_.SetInt(PlayerPrefKeys::LEVEL_ID_KEY, reached);
+        prefs_.Save();
+    }
+    Logger::Log("preferences restored: score " + std::to_string(solved) + " and level " + std::to_string(reached) +
+                " from the player file");
 }
 
 void LocalDB::LoginFailed() {

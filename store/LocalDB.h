@@ -346,6 +346,7 @@ private:
     static int NumberOf(const std::string& text);
     int UserIdNumber() const { return NumberOf(user_id); }
     void CheckContent();
+    void RestoreFromPlayerFile(PlayerData& player);
     // False, with the operation logged as an error, while no player data is attached.
     bool Has(std::string_view operation) const;
 

@@ -33,6 +33,7 @@ void LocalDBSetup::Run() {
     PrepareContent(versionChanged);
     if (db_.localDB.connection.IsOpen() && db_.playerDB.connection.IsOpen())
         db_.localDB.connection.Attach(db_.playerDB.persistentPath, LocalDB::kPlayerSchema);
+    MakePlayerFileDurable();
     if (db_.playerDB.connection.IsOpen()) ApplyUpgrade();
     if (versionChanged) AfterAppUpdate();
     db_.prefs_.Save();
@@ -91,6 +92,20 @@ void LocalDBSetup::PrepareContent(bool versionChanged) {
     else Logger::Error("LocalDB001.db: the content of this version could not be installed");
     // Never created here: a missing file stays missing and is reported.
     db_.localDB.connection.Open(db_.localDB.persistentPath, Database::OpenMode::ReadWrite);
+}
+
+// Both connections write the player file. A rollback journal synced fully at
+// each commit survives a kill or a power cut at any instant; a transaction
+// over both files on the content connection gets SQLite's super-journal.
+void LocalDBSetup::MakePlayerFileDurable() {
+    if (db_.playerDB.connection.IsOpen()) {
+        db_.playerDB.connection.Query("PRAGMA journal_mode = DELETE");
+        db_.playerDB.connection.Execute("PRAGMA synchronous = FULL");
+    }
+    if (db_.localDB.connection.IsOpen() && db_.localDB.connection.HasTable("LevelStats", LocalDB::kPlayerSchema)) {
+        db_.localDB.connection.Query("PRAGMA " + std::string(LocalDB::kPlayerSchema) + ".journal_mode = DELETE");
+        db_.localDB.connection.Execute("PRAGMA " + std::string(LocalDB::kPlayerSchema) + ".synchronous = FULL");
+    }
 }
 
 void LocalDBSetup::ApplyUpgrade() {

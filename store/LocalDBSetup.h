@@ -20,6 +20,7 @@ private:
     void MigrateOldInstall(bool contentExisted, bool playerExisted);
     bool RunMigrationFrom(const std::string& file);
     void PrepareContent(bool versionChanged);
+    void MakePlayerFileDurable();
     void ApplyUpgrade();
     void AfterAppUpdate();
     void LeaveLoader();

@@ -56,6 +56,10 @@ foreach(case "bogus;--bogus" "frames;--frames;-1" "size;--size;540by960" "missin
       sh $<TARGET_FILE:sandpath> ${case})
 endforeach()
 
+# Some tests run the game itself as a process.
+target_compile_definitions(app_tests PRIVATE SANDPATH_EXE="$<TARGET_FILE:sandpath>")
+add_dependencies(app_tests sandpath)
+
 # A solution file that is not there: one line, exit 2.
 add_test(NAME runtime_app_solution_missing
   COMMAND sh -c "out=$(\"$1\" --headless --level \"$2\" --solution \"$3\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && test $(echo \"$out\" | wc -l) -eq 1 && echo \"$out\" | grep -q 'cannot be read'"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/Preferences.h"
 #include "support/TestSupport.h"
@@ -16,6 +17,13 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
 }
 
 class PrefsTest : public ::testing::Test {
@@ -40,7 +48,7 @@ TEST_F(PrefsTest, ValuesSurviveARestart) {
     EXPECT_EQ(again.GetFloat("volume"), 0.1f); // bit for bit
     EXPECT_EQ(again.GetString("name"), "Zoë \"quoted\"\n");
     EXPECT_TRUE(again.HasKey("empty"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.json.tmp").empty());
 }
 
 TEST_F(PrefsTest, DefaultsForMissingKeysAndOtherTypes) {
@@ -92,8 +100,11 @@ TEST_P(PrefsCorruptTest, IsLoggedReadAsDefaultsAndKeptAside) {
     testsupport::LogCapture logs;
     Preferences prefs(file);
     EXPECT_TRUE(logs.Contains("corrupt"));
+    EXPECT_EQ(prefs.recovery(), Preferences::Recovery::Defaults);
     EXPECT_EQ(prefs.GetInt("coins", 5), 5);
-    EXPECT_EQ(ReadText(dir / "prefs.json.corrupt"), GetParam().text);
+    const auto kept = FilesStartingWith(dir.path(), "prefs.json.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0]), GetParam().text);
     // Saving again gives a sound file.
     prefs.SetInt("coins", 6);
     ASSERT_TRUE(prefs.Save());
@@ -107,20 +118,55 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
                                            CorruptCase{"empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrefsTest, MalformedEntriesAreSkippedOthersKept) {
+TEST_F(PrefsTest, ADamagedFileIsRestoredFromTheLastGoodSave) {
+    {
+        Preferences prefs(file);
+        prefs.SetInt("coins", 10);
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("coins", 120);
+        prefs.SetString("furniture", "sofa");
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::string good = ReadText(file);
+    // Losing the closing brace is enough to make the file unreadable.
+    WriteText(file, good.substr(0, good.rfind('}')));
+    testsupport::LogCapture logs;
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.recovery(), Preferences::Recovery::FromLastGood);
+    EXPECT_TRUE(logs.Contains("restored from the last good copy"));
+    // The last good copy is the file the last save replaced.
+    EXPECT_EQ(prefs.GetInt("coins"), 10);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(file).recovery(), Preferences::Recovery::None);
+}
+
+TEST_F(PrefsTest, EveryDamagedCopyIsKept) {
+    for (const char* text : {"{", "[", "x"}) {
+        WriteText(file, text);
+        Preferences prefs(file);
+    }
+    EXPECT_EQ(FilesStartingWith(dir.path(), "prefs.json.corrupt-").size(), 3u);
+}
+
+TEST_F(PrefsTest, MalformedEntriesAreKeptAsideOthersKept) {
     WriteText(file, R"({"coins": {"type": "int", "value": 12},
                         "bad": {"type": "int", "value": "twelve"},
                         "huge": {"type": "int", "value": 99999999999},
+                        "wraps": {"type": "int", "value": 18446744073709551615},
+                        "vast": {"type": "float", "value": 1e300},
                         "odd": 5,
                         "vol": {"type": "float", "value": 0.5}})");
     testsupport::LogCapture logs;
     Preferences prefs(file);
     EXPECT_EQ(prefs.GetInt("coins"), 12);
     EXPECT_EQ(prefs.GetFloat("vol"), 0.5f);
-    EXPECT_FALSE(prefs.HasKey("bad"));
-    EXPECT_FALSE(prefs.HasKey("huge"));
-    EXPECT_FALSE(prefs.HasKey("odd"));
-    EXPECT_EQ(logs.Count("malformed"), 3);
+    for (const char* key : {"bad", "huge", "wraps", "vast", "odd"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_EQ(logs.Count("malformed"), 5);
+    prefs.Save();
+    const auto aside = nlohmann::json::parse(ReadText(prefs.MalformedPath()));
+    EXPECT_EQ(aside["bad"]["value"], "twelve");
+    EXPECT_EQ(aside["odd"], 5);
+    EXPECT_EQ(aside.size(), 5u);
 }
 
 TEST_F(PrefsTest, SaveIntoAnUnwritablePlaceFailsLoudlyAndKeepsTheValues) {

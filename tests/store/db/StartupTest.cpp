@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "tests/store/db/StoreFixture.h"
@@ -41,7 +44,7 @@ TEST_F(StoreFixture, FirstStartCopiesBothFilesAndAddsGoldOnce) {
     // The player file holds no sync mark yet, whatever the content file says.
     EXPECT_EQ(db->GetVersion("levels"), "2019-01-01 00:00:00");
     EXPECT_FALSE(log.Contains("This user has an oldstyle localdb"));
-    EXPECT_FALSE(fs::exists(DataFile("LocalDB001.db.tmp")));
+    for (const auto& entry : fs::directory_iterator(DataFile(""))) EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos);
 }
 
 TEST_F(StoreFixture, SecondStartCopiesNothingAndRunsNoUpgrade) {
@@ -168,7 +171,7 @@ TEST_P(DamagedContentTest, IsReportedAndRepairedFromThePackage) {
     EXPECT_TRUE(log.Contains("LocalDB001.db: the copy in"));
     EXPECT_TRUE(db->IsContentReady()) << db->ContentProblem();
     EXPECT_TRUE(db->GetLevelForID(1046));
-    EXPECT_TRUE(fs::exists(DataFile("LocalDB001.db.damaged")));
+    EXPECT_EQ(DamagedCopies("LocalDB001.db").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, DamagedContentTest,
@@ -176,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Store, DamagedContentTest,
                              DamageCase{"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "not a database at all"; }},
                              DamageCase{"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 3); }},
                              DamageCase{"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+                             DamageCase{"oneByteShort", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
                              DamageCase{"foreign", [](const fs::path& f) {
                                  fs::remove(f);
                                  StoreFixture::Exec(f.parent_path() / "PlayerDB.db", "VACUUM INTO ?", {f.string()});
@@ -217,8 +221,66 @@ TEST_F(StoreFixture, DamagedPlayerFileIsKeptAsideNotDeleted) {
     auto db = Start();
     EXPECT_TRUE(db->IsContentReady());
     EXPECT_TRUE(db->playerDB.isNew);
-    std::ifstream kept(DataFile("PlayerDB.db.damaged"));
+    const auto copies = DamagedCopies("PlayerDB.db");
+    ASSERT_EQ(copies.size(), 1u);
+    std::ifstream kept(copies.front());
     std::string text;
     kept >> text;
     EXPECT_EQ(text, "garbage");
+}
+
+TEST_F(StoreFixture, ADamagedPlayerFileOneByteShortIsFoundAtOnce) {
+    Start().reset();
+    fs::resize_file(DataFile("PlayerDB.db"), fs::file_size(DataFile("PlayerDB.db")) - 1);
+    testsupport::LogCapture log;
+    auto db = Start();
+    EXPECT_TRUE(log.Contains("PlayerDB.db: the copy in"));
+    EXPECT_EQ(DamagedCopies("PlayerDB.db").size(), 1u);
+    EXPECT_FALSE(log.Contains("MySQL error"));
+}
+
+TEST_F(StoreFixture, EveryDamagedCopyIsKept) {
+    for (int i = 0; i < 2; ++i) {
+        Start().reset();
+        std::ofstream(DataFile("PlayerDB.db"), std::ios::trunc) << "garbage " << i;
+    }
+    Start().reset();
+    EXPECT_EQ(DamagedCopies("PlayerDB.db").size(), 2u);
+}
+
+// A session killed in the middle of a write leaves a journal and a file that
+// holds part of the change; the next start must roll it back, not throw the
+// player's progress away.
+TEST_F(StoreFixture, AJournalLeftByAKillIsRolledBackNotTakenForDamage) {
+    Start().reset();
+    const fs::path player = DataFile("PlayerDB.db");
+    for (int id = 2000; id < 2050; ++id)
+        Exec(player, "INSERT INTO LevelStats (level_id, unlocked, solved, solution_unlocked, p1, p2, p3, time_spent, "
+                     "restarts, solved_times, stars, uploaded) VALUES (?, 1, 1, 0, 0, 0, 0, 5, 0, 1, 0, 1)",
+             {std::int64_t{id}});
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Database db;
+        if (!db.Open(player, Database::OpenMode::ReadWrite)) _exit(1);
+        // A small cache makes SQLite write changed pages into the file before the commit.
+        db.Execute("PRAGMA cache_size = 2");
+        db.Execute("BEGIN");
+        db.Execute("UPDATE LevelStats SET solved = 0");
+        for (int i = 0; i < 400; ++i)
+            db.Execute("INSERT INTO LevelFeedback (id, comment) VALUES (?, ?)",
+                       {std::int64_t{100000 + i}, std::string(900, 'x')});
+        _exit(0); // killed before the commit: no rollback, no clean close
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(DataFile("PlayerDB.db-journal")));
+
+    testsupport::LogCapture log;
+    auto db = Start();
+    EXPECT_TRUE(DamagedCopies("PlayerDB.db").empty());
+    EXPECT_FALSE(log.Contains("MySQL error"));
+    EXPECT_EQ(Query(player, "SELECT COUNT(*) AS n FROM LevelStats WHERE solved = 1").front().Int("n"), 50);
+    EXPECT_EQ(Query(player, "SELECT COUNT(*) AS n FROM LevelFeedback WHERE id >= 100000").front().Int("n"), 0);
 }

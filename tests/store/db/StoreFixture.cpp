@@ -29,3 +29,13 @@ DbRows StoreFixture::Query(const fs::path& file, const std::string& sql, const D
     if (!db.Open(file, Database::OpenMode::ReadOnly)) return {};
     return db.Rows(sql, params);
 }
+
+std::vector<fs::path> StoreFixture::DamagedCopies(const std::string& name) const {
+    std::vector<fs::path> copies;
+    const std::string prefix = name + ".damaged-";
+    for (const auto& entry : fs::directory_iterator(data.path())) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(prefix, 0) == 0 && file.find("-journal") == std::string::npos) copies.push_back(entry.path());
+    }
+    return copies;
+}

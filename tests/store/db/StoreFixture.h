@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@ protected:
     std::unique_ptr<LocalDB> Start(const std::string& appVersion = "1.0.0");
     std::filesystem::path DataFile(const std::string& name) const { return data / name; }
     std::filesystem::path PackageFile(const std::string& name) const { return package / name; }
+    // The copies of a data file that the store set aside as damaged.
+    std::vector<std::filesystem::path> DamagedCopies(const std::string& name) const;
     testsupport::TempDir data;
     testsupport::TempDir package;
     platform::Preferences prefs;
