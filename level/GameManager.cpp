@@ -65,6 +65,7 @@ void GameManager::MakeSceneParents() {
     terrain_ = soilParent->GetComponent<Terrain>();
     if (!terrain_) terrain_ = soilParent->AddComponent<Terrain>(levelObjects);
     if (!effects_.sandLoop) effects_.sandLoop = soilParent->AddComponent<SandLoop>(sandSound_);
+    effects_.debrisBurst = [this](glm::vec2 at, int amount, float radius) { SandDebris(at, amount, radius); };
     cutter_ = std::make_unique<TerrainCutter>(*terrain_, &effects_);
     ownTouchHandler_ = std::make_unique<TouchHandler>(touchHost_, *cutter_, mapping_);
     if (!touchHandler) touchHandler = ownTouchHandler_.get();

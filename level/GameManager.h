@@ -155,6 +155,8 @@ public:
 
     // Appends the next coin to goldList; true when it was collected before.
     bool NumberCoin(CoinScript& coin, const LevelStats* lvl);
+    // The crumbs a cut that removed sand throws.
+    void SandDebris(glm::vec2 cutPosition, int amount, float radius);
 
     // --- Runtime loop (core/runtime/GameManagerLoop.cpp)
     float fastForwardSpeed = 3.0f;

@@ -32,6 +32,7 @@
 #include "objects/ExitScript.h"
 #include "objects/FurnitureObstacleScript.h"
 #include "core/audio/SoundRandom.h"
+#include "objects/debris/DebrisRandom.h"
 #include "store/PlayerData.h"
 
 namespace {
@@ -131,6 +132,7 @@ engine::Routine GameManager::BuildLevel(bool frameDelay) {
     // the same values; sounds draw from their own.
     GJRandom::SetSeed(static_cast<std::uint32_t>(levelId));
     SoundRandom::SetSeed(static_cast<std::uint32_t>(levelId));
+    DebrisRandom::Seed(static_cast<std::uint32_t>(levelId));
 
     levelStartTime = engine::Time::time();
     lastActiveTime = levelStartTime;

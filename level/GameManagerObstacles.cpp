@@ -11,6 +11,7 @@
 #include "objects/CoinScript.h"
 #include "objects/FurnitureObstacleScript.h"
 #include "objects/ObstacleScript.h"
+#include "objects/debris/SplitterScript.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ engine::GameObject* GameManager::SetupObstacle(int i, Obstacle& obstacle, float 
     // first level): it missed the broadcast.
     if (physicsPaused) object->BroadcastMessage("Pause");
     return object;
+}
+
+void GameManager::SandDebris(glm::vec2 cutPosition, int amount, float radius) {
+    engine::GameObject* debris = scene().engine().prefabs().Instantiate("Splitter", {cutPosition.x, cutPosition.y, 0.0f});
+    if (!debris) return;
+    levelObjects.Add(debris);
+    if (auto* burst = debris->GetComponent<SplitterScript>()) burst->Init(amount, radius);
 }
 
 bool GameManager::NumberCoin(CoinScript& coin, const LevelStats* lvl) {

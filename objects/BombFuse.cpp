@@ -8,6 +8,9 @@
 #include "core/GJMath.h"
 #include "core/theme/VisualRandom.h"
 #include "engine/GameObject.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 
 namespace {
@@ -17,6 +20,9 @@ constexpr float kWickWidth = 0.06f;
 const glm::vec4 kWickColor{0.93f, 0.90f, 0.82f, 1.0f};
 // The spark floats just in front of the wick.
 constexpr float kSparkLift = 0.1f;
+// Light enough that the rope never tugs the bomb about; damped so it settles.
+constexpr float kPointMass = 0.01f;
+constexpr float kRopeDrag = 4.0f;
 
 } // namespace
 
@@ -59,6 +65,36 @@ void BombFuse::Draw(float remaining) {
         spark->transform().setLocalScale(glm::vec3(sparkSize_ * VisualRandom::Range(1.5f, 2.5f)));
         spark->transform().setEulerAngles({0.0f, 0.0f, VisualRandom::Range(0.0f, 360.0f)});
     }
+}
+
+void BombFuse::Tie(engine::Rigidbody2D& bombBody) {
+    engine::Rigidbody2D* previous = &bombBody;
+    for (engine::GameObject* point : points) {
+        auto* body = point->GetComponent<engine::Rigidbody2D>();
+        if (!body) body = point->AddComponent<engine::Rigidbody2D>();
+        body->setMass(kPointMass);
+        body->setGravityScale(0.0f);
+        body->setDrag(kRopeDrag);
+        body->setFreezeRotation(true);
+        if (previous == &bombBody) {
+            // Where the wick leaves the bomb.
+            auto* pin = point->AddComponent<engine::HingeJoint2D>();
+            pin->setConnectedBody(&bombBody);
+        } else {
+            auto* link = point->AddComponent<engine::DistanceJoint2D>();
+            link->setConnectedBody(previous);
+            link->setAutoConfigureConnectedAnchor(false);
+            link->setConnectedAnchor({0.0f, 0.0f});
+            // Its length at the bomb's size, taken when the joint is made.
+            link->setAutoConfigureDistance(true);
+        }
+        previous = body;
+    }
+}
+
+void BombFuse::Untie() {
+    for (engine::GameObject* point : points)
+        if (auto* body = point->GetComponent<engine::Rigidbody2D>()) body->setSimulated(false);
 }
 
 void BombFuse::ShowSpark(bool shown) {

@@ -4,6 +4,7 @@
 namespace engine {
 class GameObject;
 class LineRenderer;
+class Rigidbody2D;
 }
 
 // The fuse on top of a bomb: a wick through its rope points, drawn from
@@ -27,6 +28,12 @@ public:
     void Draw(float remaining);
     void ShowSpark(bool shown);
     void ShowLine(bool shown);
+    // Makes the wick a rope: the first point pinned to the bomb's body, each
+    // further one held at its distance from the one before. The points carry
+    // no colliders, so the rope touches nothing.
+    void Tie(engine::Rigidbody2D& bombBody);
+    // The rope stops with the bomb that leaves play.
+    void Untie();
 
 private:
     engine::GameObject* bomb_ = nullptr;

@@ -1,6 +1,10 @@
 #include "objects/BombScript.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+
+#include "core/GJLerp.h"
 
 #include "objects/ObstacleHost.h"
 #include "core/Logger.h"
@@ -8,6 +12,7 @@
 #include "core/LevelLayers.h"
 #include "core/theme/HapticManager.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +26,8 @@ namespace {
 
 // A bomb's blast pushes another bomb half as hard as other props.
 constexpr float kBombPushShare = 0.5f;
+// The smallest change of the fuse's pitch that restarts its hiss.
+constexpr float kPitchStep = 0.05f;
 
 bool PhysicsPaused() { return ObstacleHost::current && ObstacleHost::current->physicsPaused(); }
 bool PlayingBack() { return ObstacleHost::current && ObstacleHost::current->isPlayingSolution(); }
@@ -38,11 +45,24 @@ void BombScript::Start() {
     UpdateFuse();
     blastRadius = 5.5f;
     fuse.ShowLine(true);
-    if (rigidBody) rigidBody->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Discrete);
+    if (rigidBody) {
+        fuse.Tie(*rigidBody);
+        rigidBody->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Discrete);
+    }
 }
 
 void BombScript::UpdateFuse() {
-    fuse.Draw(countStart > 0 ? static_cast<float>(countDown) / static_cast<float>(countStart) : 0.0f);
+    const float t = countStart > 0 ? static_cast<float>(countDown) / static_cast<float>(countStart) : 0.0f;
+    fuse.Draw(t);
+    if (!bombSource) return;
+    // The hiss rises as the fuse burns down.
+    bombSource->pitch = GJLerp::EaseOutCubic(1.5f, 1.0f, t, 1.0f);
+    // The mixer takes a pitch when a clip starts: the loop starts again once it is off by a step.
+    if (bombSource->isPlaying() && bombSource->loop && std::fabs(bombSource->pitch - playedPitch_) >= kPitchStep) {
+        bombSource->Stop();
+        bombSource->Play();
+        playedPitch_ = bombSource->pitch;
+    }
 }
 
 void BombScript::StartFuse() {
@@ -53,6 +73,7 @@ void BombScript::StartFuse() {
         bombSource->clip = fuseClip;
         bombSource->loop = true;
         bombSource->Play();
+        playedPitch_ = bombSource->pitch;
     }
 }
 
@@ -69,6 +90,9 @@ void BombScript::StopFuse() {
 void BombScript::FixedUpdate() {
     ObstacleScript::FixedUpdate();
     if (exploding || PhysicsPaused()) return;
+    // A chain set by a bomb that went off earlier in this very step starts counting with the next,
+    // so every link of a chain waits its whole delay whatever order the bombs update in.
+    if (chainSetStep_ == engine::Time::fixedStepCount()) return;
     if (aboutToExplode) {
         --countDown;
         UpdateFuse();
@@ -92,6 +116,7 @@ void BombScript::BombDidExplode(BombScript& bomb) {
     if (wave.InHole() && !chainReacting && !exploding) {
         chainReacting = true;
         countDown = chainCount;
+        chainSetStep_ = engine::Time::fixedStepCount();
     }
     if (rigidBody) rigidBody->AddForce(wave.Impulse() * kBombPushShare, engine::ForceMode2D::Impulse);
 }
@@ -109,6 +134,7 @@ void BombScript::ExplodeNow(bool isSolutionPlayback) {
 
 void BombScript::TakeOutOfPlay() {
     fuse.ShowLine(false);
+    fuse.Untie();
     // The layer takes it out of every contact; the scene draws all layers.
     if (thisRenderer) thisRenderer->setEnabled(false);
     gameObject().layer = LevelLayers::Get(PhysicsConstant::HiddenLayer);
@@ -118,6 +144,7 @@ void BombScript::TakeOutOfPlay() {
 void BombScript::PlayBlast() {
     if (PlayerSwitches::soundOn && bombSource && !bombClips.empty()) {
         bombSource->loop = false;
+        bombSource->pitch = scale > 0.0f ? 1.0f / scale : 1.0f;
         bombSource->clip = bombClips[static_cast<std::size_t>(SoundRandom::Range(0, static_cast<int>(bombClips.size())))];
         bombSource->Play();
     }

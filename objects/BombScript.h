@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,7 @@ private:
     void UpdateFuse();
     void TakeOutOfPlay();
     void PlayBlast();
+
+    float playedPitch_ = 1.0f;
+    std::int64_t chainSetStep_ = -1;
 };

@@ -1,17 +1,32 @@
 #include "objects/BreakableRockScript.h"
 
 #include <any>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "core/GJMath.h"
-#include "objects/ObstacleHost.h"
 #include "core/Logger.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "objects/BlastWave.h"
 #include "objects/BombScript.h"
+#include "objects/BreakableLooks.h"
+#include "objects/ObstacleHost.h"
+#include "objects/debris/SplitterScript.h"
+
+namespace {
+
+constexpr float kBlockDepth = 7.0f;
+constexpr float kDarker = 0.85f;
+// How hard a tool's or a blast's direction pushes a rock's debris.
+constexpr float kRockPush = 5.0f;
+
+} // namespace
 
 void BreakableRockScript::Awake() {
     ObstacleScript::Awake();
@@ -21,6 +36,40 @@ void BreakableRockScript::Awake() {
         const glm::vec3 p = transform().position();
         BreakRock({p.x, p.y}, direction ? *direction : glm::vec2(0.0f));
     });
+}
+
+void BreakableRockScript::Start() {
+    const glm::vec3 p = transform().position();
+    transform().setPosition({p.x, p.y, kBlockDepth});
+    TakeRockLook();
+    engine::GameObject* model = gameObject().Find("Model");
+    if (model) model->transform().localScale = blockScale;
+    // Neighbouring blocks show different faces of the texture.
+    const float c = p.x / 5.0f - 1.5f;
+    const float r = 1.5f - p.y / 5.0f;
+    if (model) model->transform().setLocalEulerAngles({0.0f, 0.0f, (std::nearbyint(c) - std::nearbyint(r)) * 90.0f});
+    if (thisRenderer) thisRenderer->material().SetTextureOffset("_MainTex", {c * 0.25f, r * 0.25f});
+    if (engine::GameObject* cracks = gameObject().Find("Cracks")) {
+        if (auto* renderer = cracks->GetComponent<engine::Renderer>()) {
+            auto look = engine::Material::Transparent("Cracks");
+            look->mainTexture = BreakableLooks::Cracks();
+            renderer->setSharedMaterial(look);
+        }
+        cracks->transform().localScale = {blockScale.x, blockScale.y, 1.0f};
+    }
+}
+
+void BreakableRockScript::TakeRockLook() {
+    if (!thisRenderer) {
+        engine::GameObject* model = gameObject().Find("Model");
+        thisRenderer = (model ? *model : gameObject()).GetComponent<engine::Renderer>();
+    }
+    if (!thisRenderer || !ObstacleHost::current) return;
+    const SurfaceLook rock = ObstacleHost::current->rockLook();
+    engine::Material& look = thisRenderer->material();
+    if (rock.texture) look.SetTexture("_MainTex", rock.texture);
+    look.SetColor("_Color", rock.color * kDarker);
+    if (rock.bump) look.SetTexture("_BumpMap", rock.bump);
 }
 
 void BreakableRockScript::BreakRock(glm::vec2 pos, glm::vec2 force) {
@@ -39,13 +88,21 @@ void BreakableRockScript::BombDidExplode(BombScript& bomb) {
     if (wave.InHole()) BreakRock({from.x, from.y}, wave.Impulse());
 }
 
-void BreakableRockScript::BreakNow(glm::vec3, glm::vec3) {
-    // A replayed break of a rock that a replayed blast already broke.
-    if (!gameObject().activeSelf()) return;
+SplitterScript* BreakableRockScript::Burst(glm::vec3 from, glm::vec2 force, glm::vec3 rockScale, float size) {
+    // A replayed break of a block that a replayed blast already broke.
+    if (!gameObject().activeSelf()) return nullptr;
     Logger::Log("BreakNow()" + gameObject().name);
-    const glm::vec3 at = transform().position();
-    if (engine::GameObject* debris = scene().engine().prefabs().Instantiate("RockSplitter", at)) {
-        if (ObstacleHost::current) ObstacleHost::current->AddLevelObject(*debris);
-    }
     gameObject().SetActive(false);
+    const glm::vec3 at = transform().position();
+    engine::GameObject* debris = scene().engine().prefabs().Instantiate("RockSplitter", at);
+    if (!debris) return nullptr;
+    if (ObstacleHost::current) ObstacleHost::current->AddLevelObject(*debris);
+    auto* burst = debris->GetComponent<SplitterScript>();
+    if (burst) burst->InitRock(at, from, force, rockScale, size);
+    return burst;
+}
+
+void BreakableRockScript::BreakNow(glm::vec3 position, glm::vec3 euler) {
+    if (SplitterScript* burst = Burst(position, glm::vec2(euler.x, euler.y) * kRockPush, blockScale, 1.0f))
+        burst->BreakRock();
 }

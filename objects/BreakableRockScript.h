@@ -4,9 +4,20 @@
 
 #include "objects/ObstacleScript.h"
 
+namespace engine {
+class Renderer;
+}
+class SplitterScript;
+
 // A rock that a blast or a miner's tool breaks.
 class BreakableRockScript : public ObstacleScript {
 public:
+    // One soil cell wide and high.
+    static constexpr glm::vec3 blockScale{5.0f, 5.0f, 8.0f};
+
+    // The block's model.
+    engine::Renderer* thisRenderer = nullptr;
+
     // A miner's pickaxe or jackhammer hit it from `pos` with `force`.
     void BreakRock(glm::vec2 pos, glm::vec2 force);
     // Breaks inside the blast's hole, from the bomb; unmoved further away.
@@ -16,4 +27,9 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    // Takes the cave's rock, a shade darker, onto the model.
+    void TakeRockLook();
+    // The debris of a break from `from`, when the block is still whole; the block goes.
+    SplitterScript* Burst(glm::vec3 from, glm::vec2 force, glm::vec3 rockScale, float size);
 };

@@ -34,6 +34,9 @@ public:
     // None while the level has no terrain.
     virtual TerrainCutter* cutter() { return nullptr; }
     virtual SurfaceLook surfaceLook() const { return {}; }
+    // The level's own sand and rock, for debris and breakable blocks.
+    virtual SurfaceLook sandLook() const { return {}; }
+    virtual SurfaceLook rockLook() const { return {}; }
     // Where props put what they add to the level, and the list that cleans it up.
     virtual engine::GameObject* obstaclesParent() const { return nullptr; }
     virtual void AddLevelObject(engine::GameObject& object) {}

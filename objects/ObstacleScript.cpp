@@ -22,6 +22,7 @@
 #include "objects/BlastWave.h"
 #include "objects/BombScript.h"
 #include "objects/ObstacleHandles.h"
+#include "objects/debris/DebrisDeflection.h"
 #include "core/audio/AudioSource.h"
 #include "objects/sound/FloorMaterial.h"
 #include "core/audio/SoundRandom.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr float kTiny = 0.00001f;
-constexpr std::string_view kDebrisTag = "splitter";
 constexpr float kFadeSeconds = 0.2f;
 // Bounds the redraw for a clip other than the one playing.
 constexpr int kMaxClipDraws = 8;
@@ -142,28 +142,17 @@ void ObstacleScript::BombDidExplode(BombScript& bomb) {
     TaskTracker::Report(TaskTypeEnum::ExplodeBarrel, 1);
 }
 
-bool ObstacleScript::HasCollider() const { return gameObject().GetComponentInChildren<engine::Collider2D>() != nullptr; }
-
-glm::vec2 ObstacleScript::AwayFrom(const engine::Collider2D& fragment) const {
-    const glm::vec3 d3 = transform().position() - fragment.transform().position();
-    const glm::vec2 d(d3.x, d3.y);
-    const float len = glm::length(d);
-    return len < kTiny ? glm::vec2(0.0f) : d / len;
+const engine::Collider2D* ObstacleScript::OwnCollider() const {
+    return gameObject().GetComponentInChildren<engine::Collider2D>();
 }
 
 void ObstacleScript::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.tag() != kDebrisTag || !HasCollider()) return;
-    engine::Rigidbody2D* body = other.attachedRigidbody();
-    if (!body) return;
-    body->setVelocity(GJMath::ReflectVector2(body->velocity(), AwayFrom(other)) * 0.2f);
+    if (const engine::Collider2D* own = OwnCollider(); own && DebrisDeflection::IsFragment(other))
+        DebrisDeflection::Enter(*own, transform().position(), other);
 }
 
 void ObstacleScript::OnTriggerStay2D(engine::Collider2D& other) {
-    if (other.tag() != kDebrisTag || !HasCollider()) return;
-    engine::Rigidbody2D* body = other.attachedRigidbody();
-    if (!body) return;
-    const glm::vec2 p = GJMath::Perpendicular(AwayFrom(other));
-    body->setVelocity(p * glm::dot(body->velocity(), p));
+    if (OwnCollider() && DebrisDeflection::IsFragment(other)) DebrisDeflection::Stay(transform().position(), other);
 }
 
 void ObstacleScript::FixedUpdate() { SaveSoundFrame(); }

@@ -100,7 +100,6 @@ private:
     void InitHandle();
     const std::vector<std::string>* ClipsFor(MaterialType material) const;
     const std::string* LoopFor(MaterialType material) const;
-    // Unit vector from a debris fragment to this prop, zero when on top of it.
-    glm::vec2 AwayFrom(const engine::Collider2D& fragment) const;
-    bool HasCollider() const;
+    // Debris bounces off props that have one.
+    const engine::Collider2D* OwnCollider() const;
 };

@@ -16,7 +16,7 @@ void AudioSource::setOutput(IAudioOutput* output) { current = output ? output : 
 // The outputs report no clip lengths: a one-shot counts as done at once.
 void AudioSource::Play() {
     playing_ = loop;
-    current->Play(clip, volume, loop);
+    current->Play(clip, volume, loop, pitch);
 }
 
 void AudioSource::Stop() {

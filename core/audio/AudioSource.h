@@ -14,6 +14,8 @@ public:
 
     std::string clip;
     float volume = 1.0f;
+    // Playback speed; the mixer plays clips at their own pitch.
+    float pitch = 1.0f;
     bool loop = false;
 
     bool isPlaying() const { return playing_; }

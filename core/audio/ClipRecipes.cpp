@@ -77,6 +77,10 @@ std::vector<ClipRecipe> Build() {
                  .noiseLevel = 1.0f, .noiseBrightness = 0.25f, .attack = 0.003f, .decay = 3.5f, .seed = 71,
                  .peak = 0.9f}, 2, 0.08f);
     t.push_back(Loop("bomb_fuse", 0.5f, 0.7f, 0.55f, 0.0f, 29.0f, 72));
+    // Breaking rock: a dry crack with a crumbling tail.
+    t.push_back({.name = "rock_break", .seconds = 0.6f, .startHz = 180.0f, .endHz = 60.0f, .toneLevel = 0.5f,
+                 .noiseLevel = 1.0f, .noiseBrightness = 0.55f, .attack = 0.001f, .decay = 7.0f, .seed = 73,
+                 .peak = 0.8f});
     // Digging: a crumbly loop under the finger.
     t.push_back(Loop("dig_crumble", 0.6f, 1.0f, 0.3f, 0.0f, 17.0f, 61));
     t.push_back(Loop("fire_loop", 0.8f, 1.0f, 0.45f, 0.0f, 23.0f, 62));

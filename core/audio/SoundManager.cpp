@@ -39,8 +39,8 @@ platform::VoiceId SoundManager::PlayClip(const std::string& clip, const platform
     return device_->Play(it->second, request);
 }
 
-void SoundManager::Play(const std::string& clip, float volume, bool loop) {
-    lastVoice_[clip] = PlayClip(clip, {volume, 1.0f, loop});
+void SoundManager::Play(const std::string& clip, float volume, bool loop, float pitch) {
+    lastVoice_[clip] = PlayClip(clip, {volume, pitch, loop});
 }
 
 void SoundManager::Stop(const std::string& clip) {

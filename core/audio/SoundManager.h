@@ -31,7 +31,7 @@ public:
     bool IsPlaying(platform::VoiceId voice) const { return device_->IsPlaying(voice); }
 
     // The props' output knows clips, not sources: a stop ends the newest play of that clip.
-    void Play(const std::string& clip, float volume, bool loop) override;
+    void Play(const std::string& clip, float volume, bool loop, float pitch) override;
     void Stop(const std::string& clip) override;
 
 private:

@@ -18,6 +18,12 @@ SurfaceLook RuntimeObstacleHost::surfaceLook() const {
     return {game_.bgTexture, game_.bgBump, game_.bgColor, game_.skyColor};
 }
 
+SurfaceLook RuntimeObstacleHost::sandLook() const { return {game_.sandTexture, nullptr, game_.sandColor, game_.skyColor}; }
+
+SurfaceLook RuntimeObstacleHost::rockLook() const {
+    return {game_.rockTexture, game_.rockBump, game_.rockColor, game_.skyColor};
+}
+
 engine::GameObject* RuntimeObstacleHost::obstaclesParent() const { return game_.obstaclesParent; }
 void RuntimeObstacleHost::AddLevelObject(engine::GameObject& object) { game_.levelObjects.Add(&object); }
 bool RuntimeObstacleHost::TriggerBombExplosion(BombScript& bomb) { return game_.TriggerBombExplosion(bomb); }

@@ -20,6 +20,8 @@ public:
     int levelId() const override;
     TerrainCutter* cutter() override;
     SurfaceLook surfaceLook() const override;
+    SurfaceLook sandLook() const override;
+    SurfaceLook rockLook() const override;
     engine::GameObject* obstaclesParent() const override;
     void AddLevelObject(engine::GameObject& object) override;
     bool TriggerBombExplosion(BombScript& bomb) override;

@@ -34,13 +34,15 @@ struct LookDef {
     LookShape shape = LookShape::None;
     glm::vec4 color{1.0f};
     glm::vec2 offset{0.0f};
+    // Drawn in the level's sand instead of `color` (sand debris).
+    bool levelLook = false;
 };
 
 // The behaviour component a template carries.
 enum class Behaviour {
     None, Obstacle, WoodBox, StoneBall, Board, TrapDoor, SeeSaw, Cross, GameOver, Bomb, HeavyButton,
     BreakableRock, BreakableStone, MetalBox, LavaBall, Ladder, Coin, Tool, LavaBox, WaterBox, Furniture,
-    Exit, SandCell, RockCell, SoilCell,
+    Exit, SandCell, RockCell, SoilCell, Splitter, SplitterPart,
 };
 
 // Extra components beside the behaviour.

@@ -17,6 +17,7 @@ const glm::vec4 kDark{0.15f, 0.15f, 0.18f, 1.0f};
 const glm::vec4 kRed{0.85f, 0.15f, 0.15f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kSpark{1.0f, 0.85f, 0.3f, 1.0f};
+const glm::vec4 kRubble{0.42f, 0.38f, 0.35f, 1.0f};
 
 ColliderDef Box(glm::vec2 size = {1, 1}, glm::vec2 offset = {0, 0}, bool trigger = false) {
     return {ColliderShape::Box, size, 0.5f, offset, trigger};
@@ -113,6 +114,22 @@ ObjectTemplate Effect(std::string name, std::string layer = "splitter") {
     return t;
 }
 
+// A debris burst and the fragment it is made of: a small body with a trigger
+// that terrain and props bounce back, and a chunk that shrinks away.
+void AddDebris(std::vector<ObjectTemplate>& all, const std::string& name, LookDef look) {
+    ObjectTemplate burst;
+    burst.name = name;
+    burst.tag = "splitter";
+    burst.layer = "splitter";
+    burst.behaviour = B::Splitter;
+    all.push_back(burst);
+    ObjectTemplate part = Prop(name + "Part", B::SplitterPart, "splitter", Dynamic(), Circle(0.2f, true), {});
+    part.layer = "splitter";
+    part.sounds = false;
+    part.parts = {PartDef{"Model", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, look, R::Model, false}};
+    all.push_back(part);
+}
+
 ObjectTemplate Exit() {
     ObjectTemplate t;
     t.name = "Exit";
@@ -160,6 +177,14 @@ ObjectTemplate Bomb() {
     return t;
 }
 
+// A block of one soil cell: the rock face and its cracks in front.
+ObjectTemplate BreakableRock() {
+    ObjectTemplate t = Prop("BreakableRock", B::BreakableRock, "rock", {}, Box({5, 5}), {});
+    t.parts = {PartDef{"Model", "", "", -1, {0, 0, 0}, {5, 5, 8}, {}, {}, Quad(kStone), R::Model, false},
+               PartDef{"Cracks", "", "", -1, {0, 0, -0.05f}, {5, 5, 1}, {}, {}, Quad(kWhite), R::None, false}};
+    return t;
+}
+
 ObjectTemplate Cell(std::string name, B behaviour, std::string tag, std::string layer) {
     ObjectTemplate t;
     t.name = std::move(name);
@@ -187,7 +212,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Prop("Logo_qui", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
     all.push_back(Prop("Logo_bo", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
     all.push_back(Hinged("SeeSaw", B::SeeSaw, 1, 0.5f, 2.0f));
-    all.push_back(Prop("BreakableRock", B::BreakableRock, "rock", {}, Box({5, 5}), Quad(kStone)));
+    all.push_back(BreakableRock());
     all.push_back(Prop("Bumper", B::Obstacle, "bumper", {}, Box({6.0f, 2.0f}, {0.0f, 0.5f}), Quad(kRed)));
     all.back().companion = Companion::Bumper;
     all.push_back(Hinged("Cross", B::Cross, 2, 1.2f, 5.0f));
@@ -217,11 +242,9 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Cell("RockPoly", B::RockCell, "rock", "rock"));
     all.push_back(Cell("SoilCube", B::SoilCell, "Untagged", "soilCube"));
 
-    for (const char* name : {"Splitter", "RockSplitter", "IceSplitter"}) {
-        ObjectTemplate t = Prop(name, B::None, "splitter", Dynamic(0.05f), Circle(0.2f), Disc(kStone));
-        t.layer = "splitter";
-        all.push_back(t);
-    }
+    AddDebris(all, "Splitter", {LookShape::Quad, kWhite, {0, 0}, true});
+    AddDebris(all, "RockSplitter", Quad(kRubble));
+    AddDebris(all, "IceSplitter", Quad(kIce));
     for (const char* name : {"GoalParty", "Explosion", "FireParty", "FirePart", "ParticleFlame", "AirParticle"})
         all.push_back(Effect(name));
     ObjectTemplate drop = Prop("WaterDrop", B::None, "water", Dynamic(0.05f), Circle(0.2f), Disc(kWater));

@@ -40,6 +40,8 @@
 #include "objects/ToolScript.h"
 #include "objects/WaterBoxScript.h"
 #include "objects/WoodBoxScript.h"
+#include "objects/debris/SplitterPart.h"
+#include "objects/debris/SplitterScript.h"
 #include "core/audio/AudioSource.h"
 
 namespace {
@@ -117,6 +119,8 @@ engine::Component* AddBehaviour(engine::GameObject& object, Behaviour behaviour)
     case Behaviour::SandCell: return object.AddComponent<SandPoly>(&CellLook());
     case Behaviour::RockCell: return object.AddComponent<RockPoly>(&CellLook());
     case Behaviour::SoilCell: return object.AddComponent<SoilCube>();
+    case Behaviour::Splitter: return object.AddComponent<SplitterScript>();
+    case Behaviour::SplitterPart: return object.AddComponent<SplitterPart>();
     }
     return nullptr;
 }
@@ -152,6 +156,11 @@ void Wire(engine::Component* behaviour, PartRole role, engine::GameObject& part)
         case PartRole::FloorStrip: exit->floorRenderers.push_back(renderer); break;
         default: break;
         }
+    } else if (auto* fragment = dynamic_cast<SplitterPart*>(behaviour)) {
+        if (role == PartRole::Model) {
+            fragment->model = &part;
+            fragment->thisRenderer = renderer;
+        }
     } else if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) {
         if (role == PartRole::Splash) prop->splashCollider = part.GetComponent<engine::Collider2D>();
     }
@@ -176,7 +185,8 @@ void AddStoneCoins(const ObjectTemplate& tmpl, engine::GameObject& object, engin
     if (!stone || tmpl.stoneCoin.empty()) return;
     engine::PrefabRegistry& prefabs = object.scene().engine().prefabs();
     for (int i = 0; i < tmpl.stoneCoinCount; ++i) {
-        const glm::vec3 local(0.25f * static_cast<float>(i - 1), 0.0f, 0.0f);
+        // In front of the stone, so its gold or diamonds show.
+        const glm::vec3 local(0.25f * static_cast<float>(i - 1), 0.0f, -0.2f);
         engine::GameObject* coin = prefabs.Instantiate(tmpl.stoneCoin, object.transform().TransformPoint(local),
                                                        object.transform().rotation(), &object);
         if (coin) coin->transform().setLocalScale(glm::vec3(0.3f));
@@ -219,6 +229,9 @@ void TemplateFactory::Build(const ObjectTemplate& tmpl, engine::GameObject& obje
     for (std::size_t i = 0; i < parts.size(); ++i) Wire(behaviour, tmpl.parts[i].role, *parts[i]);
     if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) prop->pushable = tmpl.pushable;
     if (auto* tool = dynamic_cast<ToolScript*>(behaviour)) tool->type = static_cast<ToolType>(tmpl.toolType);
+    if (auto* fragment = dynamic_cast<SplitterPart*>(behaviour))
+        for (const PartDef& def : tmpl.parts)
+            if (def.role == PartRole::Model && !def.look.levelLook) fragment->material = def.look.color;
     if (tmpl.sounds) AddSounds(object, behaviour);
     AddCompanion(object, tmpl.companion);
     AddStoneCoins(tmpl, object, behaviour);

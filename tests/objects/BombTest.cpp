@@ -5,7 +5,10 @@
 #include "BombLevelFixture.h"
 #include "core/LevelLayers.h"
 #include "level/solution/SolutionDriver.h"
+#include "core/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
@@ -278,4 +281,58 @@ TEST_F(Bombs, AnExplosionWhileRecordingIsAnExplodeEntryThatPlaybackSetsOff) {
     EXPECT_FALSE(replayed->exploding);
     Steps(4);
     EXPECT_TRUE(replayed->exploding);
+}
+
+TEST_F(Bombs, AChainOfThreeGoesOffInOrderEachAChainDelayAfterTheOneBefore) {
+    // 5 apart: each is in the hole of the one before; the third is 10 from the first.
+    BuildBombs({15.0f, 20.0f, 25.0f});
+    // Held in place: thrown together they would set each other off by impact.
+    for (std::size_t i = 0; i < 3; ++i) BombAt(i)->rigidBody->setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    std::vector<int> wentOff(3, -1);
+    BombAt(0)->ExplodeNow(false);
+    for (int step = 0; step <= 40; ++step) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (wentOff[i] < 0 && BombAt(i)->exploding) wentOff[i] = step;
+        Steps(1);
+    }
+    const int delay = BombAt(0)->chainCount;
+    EXPECT_EQ(wentOff, (std::vector<int>{0, delay, 2 * delay}));
+}
+
+TEST_F(Bombs, TheFuseHissRisesAsItBurnsDown) {
+    BuildBombs({20.0f});
+    BombScript* bomb = BombAt(0);
+    ASSERT_NE(bomb->bombSource, nullptr);
+    EXPECT_FLOAT_EQ(bomb->bombSource->pitch, 1.0f);
+    bomb->StartFuse();
+    Steps(bomb->countStart / 2);
+    // Ease-out cubic from 1.5 to 1 over what is left: half left is 1 + 0.5 / 8.
+    EXPECT_NEAR(bomb->bombSource->pitch, 1.0625f, 0.01f);
+    Steps(bomb->countStart / 2 - 1);
+    EXPECT_GT(bomb->bombSource->pitch, 1.49f);
+}
+
+TEST_F(Bombs, TheWickIsARopeOfPointsHeldAtTheirDistances) {
+    BuildBombs({20.0f});
+    BombScript* bomb = BombAt(0);
+    const auto& points = bomb->fuse.points;
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_NE(points[0]->GetComponent<engine::HingeJoint2D>(), nullptr) << "pinned to the bomb";
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        auto* link = points[i]->GetComponent<engine::DistanceJoint2D>();
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->connectedBody(), points[i - 1]->GetComponent<engine::Rigidbody2D>());
+        EXPECT_TRUE(points[i]->GetComponents<engine::Collider2D>().empty()) << "the rope touches nothing";
+    }
+    // The bomb rolls away; the wick comes along at its length.
+    bomb->rigidBody->setVelocity({6.0f, 0.0f});
+    Steps(30);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const float at = glm::distance(points[i]->transform().position(), points[i - 1]->transform().position());
+        const float made = glm::distance(points[i]->transform().localPosition, points[i - 1]->transform().localPosition) *
+                           bomb->transform().localScale.x;
+        EXPECT_NEAR(at, made, 0.05f);
+    }
+    EXPECT_LT(glm::distance(points[0]->transform().position(), bomb->transform().position()),
+              bomb->transform().localScale.x) << "still on the bomb";
 }

@@ -68,7 +68,7 @@ TEST_F(Blast, CutsItsHoleKillsTheMinerInItAndThrowsTheRestAway) {
 TEST_F(Blast, BreaksRockAndStonesInItsHoleAndOnlyThrowsStonesFurtherAway) {
     LevelData data = OpenCave();
     data.obstacles = {Make(ObstacleType::Bomb, kBomb),
-                      Make(ObstacleType::BreakableRock, {12.5f, 42.5f}),
+                      Make(ObstacleType::BreakableRock, {15.0f, 42.5f}),
                       Make(ObstacleType::BreakableRock, {2.5f, 42.5f}),
                       Make(ObstacleType::GoldStone, {26.0f, 42.0f}),
                       Make(ObstacleType::GoldStone, {35.0f, 42.0f})};

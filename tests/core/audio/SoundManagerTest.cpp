@@ -80,9 +80,10 @@ TEST(SoundManagerTest, AChannelThatGoesAwayStopsItsLoop) {
 
 TEST(SoundManagerTest, PropSourcesPlayThroughTheInstalledManager) {
     FakeSound sound;
-    AudioSource::output().Play("impact_wood_1", 0.5f, true);
+    AudioSource::output().Play("impact_wood_1", 0.5f, true, 1.25f);
     ASSERT_EQ(sound.Plays(), 1);
     EXPECT_TRUE(sound.Last().request.loop);
+    EXPECT_FLOAT_EQ(sound.Last().request.pitch, 1.25f);
     AudioSource::output().Stop("impact_wood_1");
     EXPECT_FALSE(sound.Last().playing);
 }
