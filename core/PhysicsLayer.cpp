@@ -26,6 +26,7 @@ constexpr Pair kPairs[] = {
     {L::Monster, B(L::Obstacle) | B(L::Hinge) | B(L::Ladder) | B(L::Water)},
     {L::Obstacle, B(L::Obstacle) | B(L::Hinge) | B(L::Water) | B(L::Air) | B(L::Exit)},
     {L::Climber, B(L::Ladder) | B(L::Water)},
+    {L::Exit, B(L::Splitter)},
     {L::PickupBody, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge)},
     {L::Pickup, B(L::Miner) | B(L::Climber)},
 };

@@ -21,11 +21,12 @@ class CollisionLayers;
 //   obstacle  terrain, miner, monster, obstacle, hinge, water, air, exit
 //   hinge     terrain, miner, monster, obstacle
 //   ladder    miner, monster, climber (triggers only)
-//   exit      miner, obstacle
+//   exit      miner, obstacle, splitter (debris bounces off its platform)
 //   water     miner, monster, obstacle, climber
 //   climber   ladder, water (a climbing miner passes through floors)
 //   air       terrain, miner, obstacle
-//   splitter  terrain (a dead monster's parts fall but hurt nobody)
+//   splitter  terrain, exit (debris and a dead monster's parts fall but
+//             hurt nobody)
 //   pickupBody  terrain, obstacle, hinge (a coin or tool rests and falls, but
 //             miners neither trip over it nor see it in their probes)
 //   pickup    miner, climber (the coin's or tool's trigger)

@@ -43,7 +43,7 @@ void BreakableRockScript::Start() {
     transform().setPosition({p.x, p.y, kBlockDepth});
     TakeRockLook();
     engine::GameObject* model = gameObject().Find("Model");
-    if (model) model->transform().localScale = blockScale;
+    if (model) model->transform().setLocalScale(blockScale);
     // Neighbouring blocks show different faces of the texture.
     const float c = p.x / 5.0f - 1.5f;
     const float r = 1.5f - p.y / 5.0f;
@@ -55,7 +55,7 @@ void BreakableRockScript::Start() {
             look->mainTexture = BreakableLooks::Cracks();
             renderer->setSharedMaterial(look);
         }
-        cracks->transform().localScale = {blockScale.x, blockScale.y, 1.0f};
+        cracks->transform().setLocalScale({blockScale.x, blockScale.y, 1.0f});
     }
 }
 

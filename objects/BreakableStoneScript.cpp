@@ -74,5 +74,5 @@ void BreakableStoneScript::BreakNow(glm::vec3 position, glm::vec3 euler) {
         if (CoinScript* coin = held.get()) coin->Free();
     coins.clear();
     // A stone breaks without a sound of its own.
-    Burst(position, glm::vec2(euler.x, euler.y) * kStonePush, transform().localScale, kStonePush);
+    Burst(position, glm::vec2(euler.x, euler.y) * kStonePush, transform().localScale(), kStonePush);
 }

@@ -2,13 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "objects/ObstacleHost.h"
 
 namespace {
 
-// In front of the level's objects.
-constexpr float kFlashDepth = -1.0f;
 constexpr int kSparks = 48;
 constexpr float kBurstSeconds = 0.45f;
 // A bomb of scale 1 throws its fire about as far as its blast reaches.
@@ -20,23 +18,26 @@ const glm::vec4 kEmber{0.95f, 0.25f, 0.05f, 0.0f};
 
 void Explosion::Show(float size) {
     transform().setLocalScale(glm::vec3(size));
-    const glm::vec3 p = transform().position();
-    transform().setPosition({p.x, p.y, kFlashDepth});
     scene().Destroy(&gameObject(), lifeSeconds);
-    if (engine::Camera::FindMain(scene())) Burst(size);
+    const glm::vec3 at = transform().position();
+    const auto spot = ObstacleHost::current ? ObstacleHost::current->ShowOnGameView(gameObject(), at) : std::nullopt;
+    if (!spot) return;
+    currentPos = spot->anchoredPosition;
+    Burst(size, spot->worldScale);
 }
 
-void Explosion::Burst(float size) {
+void Explosion::Burst(float size, float worldScale) {
     image = gameObject().GetComponentInChildren<engine::ParticleSystem>();
     if (!image) image = gameObject().AddComponent<engine::ParticleSystem>();
     image->Stop();
+    const float reach = size * worldScale;
     image->startLifetime = kBurstSeconds;
-    image->startSpeed = kReachAtScaleOne * size / kBurstSeconds;
+    image->startSpeed = kReachAtScaleOne * reach / kBurstSeconds;
     image->spreadAngle = 360.0f;
     image->gravity = glm::vec3(0.0f);
     image->startColor = kHot;
     image->endColor = kEmber;
-    image->startSize = 2.5f * size;
-    image->endSize = 0.6f * size;
+    image->startSize = 2.5f * reach;
+    image->endSize = 0.6f * reach;
     image->Emit(kSparks);
 }

@@ -34,6 +34,7 @@ constexpr float kDefaultThreshold = 20.0f;
 constexpr float kMeltSeconds = 1.0f;
 constexpr float kMeltPerStep = 1.0f;
 constexpr float kMeltedAway = 0.1f;
+constexpr float kCell = 5.0f;
 
 constexpr std::array<std::string_view, 4> kIgnored{"splitter", "water", "balloon", "miner"};
 constexpr std::array<std::pair<std::string_view, float>, 6> kThresholds{{
@@ -62,11 +63,14 @@ void IceBoxScript::Awake() {
 void IceBoxScript::Start() {
     if (!rigidBody) rigidBody = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!obstacleScript) obstacleScript = gameObject().GetComponent<ObstacleScript>();
-    scale = transform().localScale;
+    scale = transform().localScale();
     startSize = scale.x * scale.y;
     size = startSize;
-    if (auto* renderer = gameObject().GetComponent<engine::Renderer>(); renderer && !renderer->material().mainTexture)
+    if (auto* renderer = gameObject().GetComponent<engine::Renderer>(); renderer && !renderer->material().mainTexture) {
+        // Our ice repeats once per soil cell.
         renderer->material().mainTexture = BreakableLooks::Ice();
+        renderer->material().mainTextureScale = {scale.x / kCell, scale.y / kCell};
+    }
 }
 
 bool IceBoxScript::gone() const { return gameObject().layer == LevelLayers::Get(PhysicsConstant::HiddenLayer); }
@@ -110,13 +114,13 @@ void IceBoxScript::Melt() {
 engine::Routine IceBoxScript::Melt_CR() {
     size -= kMeltPerStep;
     if (size < kMeltedAway && !gone()) Hide();
-    const glm::vec3 from = transform().localScale;
+    const glm::vec3 from = transform().localScale();
     const float left = std::max(size, 0.0f) / startSize;
     const glm::vec3 to{scale.x * left, scale.y * left, scale.z};
     float elapsed = 0.0f;
     while (elapsed < kMeltSeconds) {
         co_await engine::NextFrame{};
         elapsed = std::min(elapsed + engine::Time::deltaTime(), kMeltSeconds);
-        transform().localScale = GJLerp::EaseOutCubic(from, to, elapsed, kMeltSeconds);
+        transform().setLocalScale(GJLerp::EaseOutCubic(from, to, elapsed, kMeltSeconds));
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -37,6 +39,17 @@ public:
     // The level's own sand and rock, for debris and breakable blocks.
     virtual SurfaceLook sandLook() const { return {}; }
     virtual SurfaceLook rockLook() const { return {}; }
+    // Puts an effect on the game view's screen where `world` shows; none
+    // (and the effect left where it is) without a camera.
+    struct GameViewSpot {
+        // Pixels from the canvas pivot, the screen's centre.
+        glm::vec2 anchoredPosition{0.0f};
+        // The screen plane's units that one world unit at `world` covers.
+        float worldScale = 1.0f;
+    };
+    virtual std::optional<GameViewSpot> ShowOnGameView(engine::GameObject& effect, glm::vec3 world) {
+        return std::nullopt;
+    }
     // Where props put what they add to the level, and the list that cleans it up.
     virtual engine::GameObject* obstaclesParent() const { return nullptr; }
     virtual void AddLevelObject(engine::GameObject& object) {}

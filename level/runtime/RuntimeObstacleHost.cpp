@@ -1,6 +1,11 @@
 #include "level/runtime/RuntimeObstacleHost.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "screens/widgets/ScreenCanvas.h"
 #include "level/GameManager.h"
 #include "miners/MinerScript.h"
 
@@ -22,6 +27,20 @@ SurfaceLook RuntimeObstacleHost::sandLook() const { return {game_.sandTexture, n
 
 SurfaceLook RuntimeObstacleHost::rockLook() const {
     return {game_.rockTexture, game_.rockBump, game_.rockColor, game_.skyColor};
+}
+
+std::optional<ObstacleHost::GameViewSpot> RuntimeObstacleHost::ShowOnGameView(engine::GameObject& effect,
+                                                                               glm::vec3 world) {
+    const engine::Camera* camera = engine::Camera::FindMain(game_.scene());
+    if (!camera) return std::nullopt;
+    const glm::vec3 at = camera->WorldToScreenPoint(world);
+    const glm::vec3 aside = camera->WorldToScreenPoint(world + glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::vec2 pixel(at.x, at.y);
+    ScreenCanvas::Place(effect.transform(), *camera, pixel);
+    GameViewSpot spot;
+    spot.anchoredPosition = pixel - camera->pixelSize() * 0.5f;
+    spot.worldScale = glm::length(glm::vec2(aside.x, aside.y) - pixel) * ScreenCanvas::UnitsPerPixel(*camera);
+    return spot;
 }
 
 engine::GameObject* RuntimeObstacleHost::obstaclesParent() const { return game_.obstaclesParent; }

@@ -22,6 +22,7 @@ public:
     SurfaceLook surfaceLook() const override;
     SurfaceLook sandLook() const override;
     SurfaceLook rockLook() const override;
+    std::optional<GameViewSpot> ShowOnGameView(engine::GameObject& effect, glm::vec3 world) override;
     engine::GameObject* obstaclesParent() const override;
     void AddLevelObject(engine::GameObject& object) override;
     bool TriggerBombExplosion(BombScript& bomb) override;

@@ -40,6 +40,7 @@
 #include "objects/ToolScript.h"
 #include "objects/WaterBoxScript.h"
 #include "objects/WoodBoxScript.h"
+#include "objects/debris/SplitterCollider.h"
 #include "objects/debris/SplitterPart.h"
 #include "objects/debris/SplitterScript.h"
 #include "core/audio/AudioSource.h"
@@ -147,7 +148,10 @@ void Wire(engine::Component* behaviour, PartRole role, engine::GameObject& part)
         if (role == PartRole::Pickup) part.AddComponent<PickupScript>()->tool = tool;
     } else if (auto* exit = dynamic_cast<ExitScript*>(behaviour)) {
         switch (role) {
-        case PartRole::Platform: exit->platform = &part; break;
+        case PartRole::Platform:
+            exit->platform = &part;
+            part.AddComponent<SplitterCollider>();
+            break;
         case PartRole::LeftWall: exit->leftWall = renderer; break;
         case PartRole::RightWall: exit->rightWall = renderer; break;
         case PartRole::TopWall: exit->topWall = renderer; break;

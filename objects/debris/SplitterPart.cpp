@@ -44,13 +44,13 @@ void SplitterPart::Init(float fragmentSize, float life) {
     lifeTime = life;
     elapsed_ = 0.0f;
     shrinking_ = true;
-    if (model) model->transform().localScale = glm::vec3(size);
+    if (model) model->transform().setLocalScale(glm::vec3(size));
 }
 
 void SplitterPart::Update() {
     if (!shrinking_ || !model) return;
     elapsed_ = std::min(elapsed_ + engine::Time::unscaledDeltaTime(), lifeTime);
-    model->transform().localScale = glm::vec3(GJLerp::EaseInCubic(size, kGone, elapsed_, lifeTime));
+    model->transform().setLocalScale(glm::vec3(GJLerp::EaseInCubic(size, kGone, elapsed_, lifeTime)));
     // The body goes with its burst, on the physics clock.
     if (elapsed_ >= lifeTime) shrinking_ = false;
 }

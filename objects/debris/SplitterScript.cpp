@@ -59,8 +59,8 @@ void SplitterScript::Init(int amount, float radius) {
         const float theta = Spin();
         const float rho = GJLerp::EaseOutQuad(1.0f, radius, DebrisRandom::Value(), 1.0f);
         fragment->transform().setLocalEulerAngles({0.0f, 0.0f, theta});
-        fragment->transform().localPosition = {rho * GJMath::Cos(theta), rho * GJMath::Sin(theta),
-                                               5.0f + DebrisRandom::Range(-4.5f, 4.5f)};
+        fragment->transform().setLocalPosition({rho * GJMath::Cos(theta), rho * GJMath::Sin(theta),
+                                               5.0f + DebrisRandom::Range(-4.5f, 4.5f)});
         fragment->Init(DebrisRandom::Range(0.4f, 0.8f), lifeTime);
         parts.emplace_back(fragment);
     }
@@ -72,9 +72,9 @@ void SplitterScript::Scatter(std::size_t count, glm::vec3 extent, glm::vec2 size
         SplitterPart* fragment = Fragment(i);
         if (!fragment) return;
         fragment->transform().setLocalEulerAngles({0.0f, 0.0f, Spin()});
-        fragment->transform().localPosition = {DebrisRandom::Range(-0.5f, 0.5f) * extent.x,
+        fragment->transform().setLocalPosition({DebrisRandom::Range(-0.5f, 0.5f) * extent.x,
                                                DebrisRandom::Range(-0.5f, 0.5f) * extent.y,
-                                               DebrisRandom::Range(-0.5f, 0.5f) * extent.z};
+                                               DebrisRandom::Range(-0.5f, 0.5f) * extent.z});
         fragment->Init(DebrisRandom::Range(sizeRange.x, sizeRange.y), lifeTime);
         parts.emplace_back(fragment);
         const glm::vec3 at = fragment->transform().position();
@@ -90,7 +90,7 @@ void SplitterScript::Scatter(std::size_t count, glm::vec3 extent, glm::vec2 size
 
 void SplitterScript::InitIce(const engine::Transform& ice, glm::vec3 pos, glm::vec2 force) {
     transform().setRotation(ice.rotation());
-    const glm::vec3 scale = ice.localScale;
+    const glm::vec3 scale = ice.localScale();
     const auto count = static_cast<std::size_t>(std::ceil(glm::length(scale) * 5.0f));
     Scatter(count, scale, {0.4f, 0.8f}, pos, pos, force, 10.0f);
 }

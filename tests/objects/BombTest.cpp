@@ -329,10 +329,10 @@ TEST_F(Bombs, TheWickIsARopeOfPointsHeldAtTheirDistances) {
     Steps(30);
     for (std::size_t i = 1; i < points.size(); ++i) {
         const float at = glm::distance(points[i]->transform().position(), points[i - 1]->transform().position());
-        const float made = glm::distance(points[i]->transform().localPosition, points[i - 1]->transform().localPosition) *
-                           bomb->transform().localScale.x;
+        const float made = glm::distance(points[i]->transform().localPosition(), points[i - 1]->transform().localPosition()) *
+                           bomb->transform().localScale().x;
         EXPECT_NEAR(at, made, 0.05f);
     }
     EXPECT_LT(glm::distance(points[0]->transform().position(), bomb->transform().position()),
-              bomb->transform().localScale.x) << "still on the bomb";
+              bomb->transform().localScale().x) << "still on the bomb";
 }

@@ -7,6 +7,7 @@
 #include "BombLevelFixture.h"
 #include "core/LevelLayers.h"
 #include "core/terrain/TerrainCutter.h"
+#include "engine/PrefabRegistry.h"
 #include "level/solution/SolutionDriver.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -15,6 +16,7 @@
 #include "objects/BreakableStoneScript.h"
 #include "objects/CoinScript.h"
 #include "objects/IceBoxScript.h"
+#include "objects/debris/SplitterCollider.h"
 #include "objects/debris/SplitterPart.h"
 #include "objects/debris/SplitterScript.h"
 
@@ -212,7 +214,7 @@ TEST_F(Breakables, ABlastShattersIceNearItIntoDebrisAndOnlyPushesIceFarAway) {
     EXPECT_FALSE(nearIce->rigidBody->simulated());
     const auto bursts = Bursts("IceSplitter");
     ASSERT_EQ(bursts.size(), 1u);
-    const glm::vec3 scale = nearIce->transform().localScale;
+    const glm::vec3 scale = nearIce->transform().localScale();
     EXPECT_EQ(bursts[0]->parts.size(), static_cast<std::size_t>(std::ceil(glm::length(scale) * 5.0f)));
     EXPECT_FALSE(farIce->gone()) << "25 away: a push of 9.6, under 16";
     EXPECT_GT(farIce->rigidBody->velocity().x, 1.0f);
@@ -238,7 +240,7 @@ TEST_F(Breakables, IceMeltsAStepAtATimeAndAFiveByFiveBlockIsGoneAfterTwentyFive)
     for (int step = 0; step < 24; ++step) box->Melt();
     EXPECT_FALSE(box->gone());
     Steps(60);
-    EXPECT_NEAR(box->transform().localScale.x, 0.2f, 0.01f) << "shrunk to what is left";
+    EXPECT_NEAR(box->transform().localScale().x, 0.2f, 0.01f) << "shrunk to what is left";
     box->Melt();
     EXPECT_TRUE(box->gone());
     EXPECT_TRUE(Bursts("IceSplitter").empty()) << "melted ice leaves no debris";
@@ -292,4 +294,20 @@ TEST_F(Breakables, AReplayedChainReactionLeavesTheSameHolesAndBreaks) {
     game->solutions().player.BeginPlayback(solution);
     Steps(BombAt(0)->countStart + 200);
     EXPECT_TRUE(settle() == recorded);
+}
+
+TEST_F(Breakables, DebrisBouncesSoftlyOffTheExitsPlatform) {
+    Build(OpenCave());
+    engine::GameObject* platform = engine.scene().FindByName("Platform");
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(platform->GetComponent<SplitterCollider>(), nullptr);
+    const glm::vec3 p = platform->transform().position();
+    engine::GameObject* fragment = engine.prefabs().Instantiate("RockSplitterPart", p - glm::vec3(2.0f, 0.0f, 0.0f));
+    ASSERT_NE(fragment, nullptr);
+    Steps(1);
+    auto* body = fragment->GetComponent<engine::Rigidbody2D>();
+    body->setVelocity({5.0f, 0.0f});
+    platform->GetComponent<SplitterCollider>()->OnTriggerEnter2D(*fragment->GetComponent<engine::Collider2D>());
+    EXPECT_NEAR(body->velocity().x, -1.0f, 0.01f) << "reflected and slowed to a fifth";
+    EXPECT_NEAR(body->velocity().y, 0.0f, 0.05f);
 }

@@ -118,10 +118,12 @@ TEST_F(Blast, FlashesAtTheBombsSizeAndGoesAfterThreeSeconds) {
     EXPECT_EQ(Flash(), nullptr);
 }
 
-TEST_F(Blast, FlashesWhereACameraLooks) {
+TEST_F(Blast, FlashesOnTheGameViewsScreenOverWhereTheBombWas) {
     engine::GameObject* eye = engine.scene().CreateObject("Main Camera");
     eye->tag = "MainCamera";
     eye->AddComponent<engine::Camera>();
+    // Looking at the cave a little to the left of the bomb.
+    eye->transform().setPosition({kBomb.x - 4.0f, kBomb.y, -60.0f});
     LevelData data = OpenCave();
     data.obstacles.push_back(Make(ObstacleType::Bomb, kBomb));
     Build(data);
@@ -130,4 +132,9 @@ TEST_F(Blast, FlashesWhereACameraLooks) {
     ASSERT_NE(flash, nullptr);
     ASSERT_NE(flash->image, nullptr);
     EXPECT_GT(flash->image->particleCount(), 0);
+    EXPECT_GT(flash->currentPos.x, 1.0f) << "right of the screen's centre";
+    EXPECT_NEAR(flash->currentPos.y, 0.0f, 1.0f);
+    const glm::vec3 onScreen = flash->transform().position() - eye->transform().position();
+    EXPECT_NEAR(onScreen.z, 1.0f, 0.001f) << "on the screen's plane, in front of the level";
+    EXPECT_GT(onScreen.x, 0.0f);
 }
