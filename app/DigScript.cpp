@@ -17,7 +17,9 @@ DigScript::DigScript(const std::vector<DigStroke>& strokes) {
         steps_.push_back({stroke.front(), engine::TouchPhase::Began});
         for (std::size_t i = 1; i < stroke.size(); ++i) {
             const glm::vec2 from = stroke[i - 1], to = stroke[i];
-            const int parts = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / maxStep)));
+            // Strokes come bounded from the parser; the count is checked before it converts anyway.
+            const float steps = std::ceil(glm::distance(from, to) / maxStep);
+            const int parts = steps > 1.0f ? static_cast<int>(std::min(steps, static_cast<float>(maxParts))) : 1;
             for (int k = 1; k <= parts; ++k)
                 steps_.push_back({from + (to - from) * (static_cast<float>(k) / static_cast<float>(parts)),
                                   engine::TouchPhase::Moved});

@@ -19,6 +19,8 @@ class DigScript {
 public:
     // Longest move of one frame, in world units, so a stroke cuts a smooth line.
     static constexpr float maxStep = 2.0f;
+    // Moves of one stroke segment at most, whatever its length.
+    static constexpr int maxParts = 4096;
     // Frames the shown level settles before the first touch.
     static constexpr int settleFrames = 3;
 

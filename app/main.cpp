@@ -14,6 +14,7 @@
 #include "platform/audio/AudioDeviceFactory.h"
 #include "level/startup/GameScenes.h"
 #include "level/startup/GameSession.h"
+#include "store/LocalDB.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
         },
         [&digs](engine::Engine& engine) { digs.Feed(engine); });
     SoundManager::Install(nullptr);
+    // The game stopped at its loading screen: a script or a test must not take that for a run.
+    if (const LocalDB* db = session.localDB(); code == 0 && db && !db->IsContentReady()) {
+        std::fprintf(stderr, "sandpath: the game's files cannot be read: %s\n", db->ContentProblem().c_str());
+        return 1;
+    }
     return code;
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/GameGlobals.h"
+#include "core/JsonText.h"
 #include "core/LevelDataJson.h"
 #include "core/LevelDataValidator.h"
 #include "core/Logger.h"
@@ -51,18 +52,33 @@ std::string LevelData::ToJson() const {
 }
 
 std::optional<LevelData> LevelData::FromJson(std::string_view text) {
+    std::string error;
+    auto data = FromJson(text, error);
+    if (!data) Logger::Error(":: LevelData :: FromJson :: " + error);
+    return data;
+}
+
+std::optional<LevelData> LevelData::FromJson(std::string_view text, std::string& error) {
+    const auto j = JsonText::Parse(text, error);
+    if (!j) {
+        error = "unreadable level text: " + error;
+        return std::nullopt;
+    }
+    return FromJson(*j, error);
+}
+
+std::optional<LevelData> LevelData::FromJson(const nlohmann::ordered_json& j, std::string& error) {
+    if (!j.is_object()) {
+        error = "the level text is not a JSON object";
+        return std::nullopt;
+    }
     try {
-        const auto j = nlohmann::ordered_json::parse(text.begin(), text.end());
-        if (!j.is_object()) {
-            Logger::Error(":: LevelData :: FromJson :: the level text is not a JSON object");
-            return std::nullopt;
-        }
         LevelData data;
         from_json(j, data);
-        if (!LevelDataValidator::Validate(data)) return std::nullopt;
+        if (!LevelDataValidator::Validate(data, error)) return std::nullopt;
         return data;
     } catch (const std::exception& e) {
-        Logger::Error(std::string(":: LevelData :: FromJson :: unreadable level text: ") + e.what());
+        error = std::string("unreadable level text: ") + e.what();
         return std::nullopt;
     }
 }

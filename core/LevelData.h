@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/ExitItem.h"
 #include "core/MinerItem.h"
 #include "core/Obstacle.h"
@@ -41,4 +43,7 @@ public:
     std::string ToJson() const;
     // Untrusted text: a broken or absurd definition is logged and gives nothing.
     static std::optional<LevelData> FromJson(std::string_view text);
+    // The same, with the reason in `error` instead of the log.
+    static std::optional<LevelData> FromJson(std::string_view text, std::string& error);
+    static std::optional<LevelData> FromJson(const nlohmann::ordered_json& json, std::string& error);
 };

@@ -70,7 +70,10 @@ void Read(const ordered_json& j, const char* key, bool& field) {
 }
 
 void Read(const ordered_json& j, const char* key, std::string& field) {
-    if (const auto* v = Member(j, key)) field = v->get<std::string>();
+    if (const auto* v = Member(j, key)) {
+        if (!v->is_string()) throw std::invalid_argument(std::string("'") + key + "' is not a text");
+        field = v->get<std::string>();
+    }
 }
 
 void Read(const ordered_json& j, const char* key, glm::vec2& field) {

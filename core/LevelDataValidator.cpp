@@ -23,11 +23,11 @@ void ClampPos(glm::vec2& pos, const std::string& what) {
     Clamp(pos.y, -LevelDataValidator::MaxCoordinate, LevelDataValidator::MaxCoordinate, what + " y");
 }
 
-bool ValidateObstacle(Obstacle& o, std::size_t index) {
+bool ValidateObstacle(Obstacle& o, std::size_t index, std::string& fatal) {
     const std::string what = "obstacle " + std::to_string(index);
     const int type = static_cast<int>(o.type);
     if (type < 0 || type >= kObstacleTypeCount) {
-        Logger::Error(kPrefix + what + " has the unknown type " + std::to_string(type));
+        fatal = what + " has the unknown type " + std::to_string(type);
         return false;
     }
     const int power = static_cast<int>(o.power);
@@ -48,10 +48,9 @@ bool ValidateObstacle(Obstacle& o, std::size_t index) {
     return true;
 }
 
-bool ValidateSoil(std::vector<std::int32_t>& cells) {
+bool ValidateSoil(std::vector<std::int32_t>& cells, std::string& fatal) {
     if (!SoilGrid::IsSupportedLength(cells.size())) {
-        Logger::Error(kPrefix + "the soil grid has " + std::to_string(cells.size()) +
-                      " cells; only 128, 216 or 312 are readable");
+        fatal = "the soil grid has " + std::to_string(cells.size()) + " cells; only 128, 216 or 312 are readable";
         return false;
     }
     int replaced = 0;
@@ -68,17 +67,24 @@ bool ValidateSoil(std::vector<std::int32_t>& cells) {
 } // namespace
 
 bool LevelDataValidator::Validate(LevelData& data) {
-    if (!ValidateSoil(data.soilItems)) return false;
+    std::string fatal;
+    if (Validate(data, fatal)) return true;
+    Logger::Error(kPrefix + fatal);
+    return false;
+}
+
+bool LevelDataValidator::Validate(LevelData& data, std::string& fatal) {
+    if (!ValidateSoil(data.soilItems, fatal)) return false;
     if (data.obstacles.size() > static_cast<std::size_t>(MaxObstacles)) {
-        Logger::Error(kPrefix + "too many obstacles: " + std::to_string(data.obstacles.size()));
+        fatal = "too many obstacles: " + std::to_string(data.obstacles.size());
         return false;
     }
     if (data.minerItems.size() > static_cast<std::size_t>(MaxMiners)) {
-        Logger::Error(kPrefix + "too many miners: " + std::to_string(data.minerItems.size()));
+        fatal = "too many miners: " + std::to_string(data.minerItems.size());
         return false;
     }
     for (std::size_t i = 0; i < data.obstacles.size(); ++i)
-        if (!ValidateObstacle(data.obstacles[i], i)) return false;
+        if (!ValidateObstacle(data.obstacles[i], i, fatal)) return false;
     for (std::size_t i = 0; i < data.minerItems.size(); ++i)
         ClampPos(data.minerItems[i].pos, "miner " + std::to_string(i) + " pos");
     ClampPos(data.exitItem.pos, "exit pos");

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class LevelData;
 
@@ -20,4 +21,7 @@ public:
 
     // False when the definition must not be used; may clamp fields in place.
     static bool Validate(LevelData& data);
+    // The same, with the reason it must not be used in `fatal` instead of the
+    // log (clamped fields are still logged).
+    static bool Validate(LevelData& data, std::string& fatal);
 };

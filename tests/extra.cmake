@@ -69,11 +69,25 @@ add_test(NAME runtime_app_record_and_replay
   COMMAND sh -c "rm -f \"$3\" && \"$1\" --headless --level \"$2\" --dig '8,43 32,43' --dig '8,47 32,47' --record \"$3\" && \"$1\" --headless --level \"$2\" --solution \"$3\" --json | grep -q '\"result\":\"won\"'"
     sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${CMAKE_CURRENT_BINARY_DIR}/recorded-1051.txt)
 
-# A faulty solution file stops the content build with a message naming it.
-foreach(case "unreadable;1051.txt;nope" "no_level;9999.txt;{\"sectionList\":[{}]}")
-  list(POP_FRONT case name file text)
-  add_test(NAME content_builder_solution_${name}
-    COMMAND sh -c "rm -rf \"$2\" && cp -r \"$1\" \"$2\" && printf '%s' \"$4\" > \"$2/solutions/$3\" && out=$(\"$5\" \"$2\" \"$2/out\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 1 && echo \"$out\" | grep -q \"solutions/$3\""
-      sh ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/solution-content-${name} ${file} ${text}
-      $<TARGET_FILE:sandpath_content_builder>)
-endforeach()
+# The content build on a copy of content/ changed by `setup` (a shell
+# command; $2 is the copy): it fails with exit 1, its message holds `expect`
+# and it leaves no half-built file behind.
+function(content_builder_test name setup expect)
+  add_test(NAME content_builder_${name}
+    COMMAND sh -c "rm -rf \"$2\" && cp -r \"$1\" \"$2\" && ${setup} && out=$(\"$3\" \"$2\" \"$2/out\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 1 && echo \"$out\" | grep -q \"${expect}\" && ! ls \"$2/out\" | grep -q building"
+      sh ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/content-${name} $<TARGET_FILE:sandpath_content_builder>)
+endfunction()
+# A faulty solution file names it.
+content_builder_test(solution_unreadable "printf nope > \"$2/solutions/1051.txt\"" "solutions/1051.txt")
+content_builder_test(solution_no_level "printf '{\"sectionList\":[{}]}' > \"$2/solutions/9999.txt\"" "solutions/9999.txt")
+# A level field of the wrong type or out of range names the file and the field.
+content_builder_test(level_stage_text "sed -i 's/\"stage_id\": [0-9]*/\"stage_id\": \"x\"/' \"$2/levels/1051.json\""
+  "levels/1051.json: .stage_id. must be a whole number")
+content_builder_test(level_id_huge "sed -i 's/\"id\": [0-9]*/\"id\": 1e38/' \"$2/levels/1051.json\""
+  "levels/1051.json: .id. must be a whole number")
+
+# An installed game whose packaged content is broken: the run says why and
+# exits 1, not 0.
+add_test(NAME render_app_content_not_installed
+  COMMAND sh -c "rm -rf \"$2\" && mkdir -p \"$2/content\" && cp \"$1\" \"$2/sandpath\" && echo garbage > \"$2/content/LocalDB001.db\" && out=$(\"$2/sandpath\" --headless --data-dir \"$2/data\" --frames 60 2>&1); rc=$?; echo \"$out\"; test $rc -eq 1 && echo \"$out\" | grep -q \"the game's files cannot be read\""
+    sh $<TARGET_FILE:sandpath> ${CMAKE_CURRENT_BINARY_DIR}/broken-install)

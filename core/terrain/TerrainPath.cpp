@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-IntPoint TerrainPath::PointFrom(float x, float y) {
-    return IntPoint(static_cast<ClipperLib::cInt>(x), static_cast<ClipperLib::cInt>(y));
+namespace {
+// Within Clipper's fast range and far beyond any cave; checked before the
+// conversion, which is undefined for values out of range (and NaN).
+constexpr float kMaxUnits = 1.0e9f;
+
+ClipperLib::cInt Units(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<ClipperLib::cInt>(std::clamp(v, -kMaxUnits, kMaxUnits));
 }
+} // namespace
+
+IntPoint TerrainPath::PointFrom(float x, float y) { return IntPoint(Units(x), Units(y)); }
 
 bool TerrainPath::IsSliver(const IntPath& path) {
     constexpr ClipperLib::cInt kWeldSquared = 4;

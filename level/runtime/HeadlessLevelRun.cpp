@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/GameGlobals.h"
+#include "core/LevelDataValidator.h"
 #include "level/GameManager.h"
 #include "level/ILevelBuildStore.h"
 #include "level/templates/PrefabManager.h"
@@ -68,7 +69,9 @@ bool HeadlessLevelRun::ParseStroke(const std::string& text, DigStroke& stroke) {
         float x = 0.0f, y = 0.0f;
         char comma = 0, rest = 0;
         if (std::sscanf(point.c_str(), "%f%c%f%c", &x, &comma, &y, &rest) != 3 || comma != ',') return false;
-        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        // Far outside any cave a stroke would only cost time and memory.
+        constexpr float kLimit = LevelDataValidator::MaxCoordinate;
+        if (!(std::abs(x) <= kLimit && std::abs(y) <= kLimit) || stroke.size() >= kMaxStrokePoints) return false;
         stroke.emplace_back(x, y);
     }
     return !stroke.empty();

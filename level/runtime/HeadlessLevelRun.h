@@ -33,6 +33,8 @@ public:
     // the win) or a solution plays back.
     static LevelRunResult Run(const LevelFileReader::Content& level, const std::vector<DigStroke>& digs,
                               double seconds = defaultSeconds, HeadlessRecording* recording = nullptr);
-    // "x1,y1 x2,y2 ..."; false for anything else.
+    static constexpr std::size_t kMaxStrokePoints = 10000;
+    // "x1,y1 x2,y2 ..." in world units, each within LevelDataValidator::MaxCoordinate
+    // and at most kMaxStrokePoints; false for anything else.
     static bool ParseStroke(const std::string& text, DigStroke& stroke);
 };

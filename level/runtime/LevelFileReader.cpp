@@ -1,12 +1,9 @@
 #include "level/runtime/LevelFileReader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "core/JsonText.h"
 #include "core/SoilRows.h"
-#include "core/LevelDataValidator.h"
 
 namespace {
 
@@ -23,40 +20,48 @@ bool RowsToSoil(Json& definition, std::string& error) {
 } // namespace
 
 std::optional<LevelFileReader::Content> LevelFileReader::Read(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read level file " + file.string();
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json json = Json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = file.string() + " is not a JSON object";
+    const auto json = JsonText::ReadFile(file, error);
+    if (!json) return std::nullopt;
+    auto content = FromJson(*json, error);
+    if (!content) error = file.string() + ": " + error;
+    return content;
+}
+
+std::optional<LevelFileReader::Content> LevelFileReader::FromText(std::string_view text, std::string& error) {
+    const auto json = JsonText::Parse(text, error);
+    return json ? FromJson(*json, error) : std::nullopt;
+}
+
+std::optional<LevelFileReader::Content> LevelFileReader::FromJson(const Json& json, std::string& error) {
+    if (!json.is_object()) {
+        error = "is not a JSON object";
         return std::nullopt;
     }
     Content content;
-    Json definition = json;
+    const Json* definition = &json;
+    Json drawn;
     if (json.contains("leveldata")) {
         if (!json["leveldata"].is_object()) {
-            error = file.string() + ": \"leveldata\" must be the level definition object";
+            error = "\"leveldata\" must be the level definition object";
             return std::nullopt;
         }
-        definition = json["leveldata"];
+        definition = &json["leveldata"];
         Level row;
-        row.id = json.value("id", 0);
-        row.stage_id = json.value("stage_id", 0);
-        row.state = json.value("state", 0);
-        row.difficulty = json.value("difficulty", 0);
+        if (!JsonText::ReadInt(json, "id", row.id, error) || !JsonText::ReadInt(json, "stage_id", row.stage_id, error) ||
+            !JsonText::ReadInt(json, "state", row.state, error) ||
+            !JsonText::ReadInt(json, "difficulty", row.difficulty, error))
+            return std::nullopt;
         content.row = row;
     }
-    if (definition.contains("soilRows") && !RowsToSoil(definition, error)) {
-        error = file.string() + ": " + error;
-        return std::nullopt;
+    if (definition->contains("soilRows")) {
+        drawn = *definition;
+        if (!RowsToSoil(drawn, error)) return std::nullopt;
+        definition = &drawn;
     }
-    auto data = LevelData::FromJson(definition.dump());
-    if (!data || !LevelDataValidator::Validate(*data)) {
-        error = file.string() + ": the level definition is not valid";
+    // Validated by the reading itself; findings are logged there once.
+    auto data = LevelData::FromJson(*definition, error);
+    if (!data) {
+        error = "the level definition is not valid: " + error;
         return std::nullopt;
     }
     content.data = std::move(*data);

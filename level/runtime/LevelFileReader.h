@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/LevelData.h"
 #include "store/records/Level.h"
@@ -16,5 +19,10 @@ public:
         LevelData data;
     };
 
+    // Files above JsonText::MaxFileBytes, or not regular files, are refused before reading.
     static std::optional<Content> Read(const std::filesystem::path& file, std::string& error);
+    static std::optional<Content> FromText(std::string_view text, std::string& error);
+
+private:
+    static std::optional<Content> FromJson(const nlohmann::ordered_json& json, std::string& error);
 };

@@ -1,6 +1,7 @@
 #include "store/db/DbValue.h"
 
 #include <cctype>
+#include <limits>
 
 namespace {
 
@@ -30,7 +31,13 @@ std::int64_t DbRow::Int(std::string_view name) const {
     const DbValue* v = Find(name);
     if (!v) return 0;
     if (auto i = std::get_if<std::int64_t>(v)) return *i;
-    if (auto d = std::get_if<double>(v)) return static_cast<std::int64_t>(*d);
+    if (auto d = std::get_if<double>(v)) {
+        // Checked before the conversion, which is undefined out of range.
+        if (!(*d == *d)) return 0;
+        if (*d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+        if (*d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(*d);
+    }
     if (auto s = std::get_if<std::string>(v)) {
         try {
             return std::stoll(*s);

@@ -18,16 +18,17 @@ template <class R>
 void InsertAll(Database& db, const std::vector<R>& rows) {
     RecordTable<R> table(db);
     for (const R& row : rows)
-        if (table.Insert(row) != 1) throw ContentError(std::string(R::kTable) + ": " + db.LastError());
+        if (table.Insert(row) != 1)
+            throw ContentError(db.Path().string() + ": table " + std::string(R::kTable) + ": " + db.LastError());
 }
 
-void CheckStagesOfLevels(const std::vector<Level>& levels, const std::vector<Stage>& stages) {
+void CheckStagesOfLevels(const fs::path& content, const std::vector<Level>& levels, const std::vector<Stage>& stages) {
     std::set<int> known;
     for (const Stage& s : stages) known.insert(s.id);
     for (const Level& l : levels)
         if (l.stage_id > 0 && !known.count(l.stage_id))
-            throw ContentError("level " + std::to_string(l.id) + ": stage " + std::to_string(l.stage_id) +
-                               " is not in stages.json");
+            throw ContentError((content / "levels" / (std::to_string(l.id) + ".json")).string() + ": stage " +
+                               std::to_string(l.stage_id) + " is not in " + (content / "stages.json").string());
 }
 
 fs::path TempFor(const fs::path& target) {
@@ -35,6 +36,25 @@ fs::path TempFor(const fs::path& target) {
     temp += ".building";
     return temp;
 }
+
+// A half-built file never stays behind, whatever stopped the build.
+class TempFile {
+public:
+    explicit TempFile(fs::path path) : path_(std::move(path)) {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    ~TempFile() {
+        std::error_code ec;
+        if (!published_) fs::remove(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    void Published() { published_ = true; }
+
+private:
+    fs::path path_;
+    bool published_ = false;
+};
 
 } // namespace
 
@@ -71,9 +91,9 @@ void ContentBuilder::Publish(const fs::path& temp, const fs::path& target) {
 void ContentBuilder::BuildContentFile(const fs::path& file, const ContentSource& source) {
     const auto levels = source.Levels();
     const auto stages = source.Stages();
-    CheckStagesOfLevels(levels, stages);
-    const fs::path temp = TempFor(file);
-    fs::remove(temp);
+    CheckStagesOfLevels(content_, levels, stages);
+    TempFile building(TempFor(file));
+    const fs::path& temp = building.path();
     {
         Database db;
         if (!db.Open(temp, Database::OpenMode::ReadWriteCreate)) throw ContentError(temp.string() + ": cannot be created");
@@ -89,11 +109,12 @@ void ContentBuilder::BuildContentFile(const fs::path& file, const ContentSource&
         if (!transaction.Commit()) throw ContentError(temp.string() + ": " + db.LastError());
     }
     Publish(temp, file);
+    building.Published();
 }
 
 void ContentBuilder::BuildPlayerFile(const fs::path& file) {
-    const fs::path temp = TempFor(file);
-    fs::remove(temp);
+    TempFile building(TempFor(file));
+    const fs::path& temp = building.path();
     {
         Database db;
         if (!db.Open(temp, Database::OpenMode::ReadWriteCreate)) throw ContentError(temp.string() + ": cannot be created");
@@ -106,4 +127,5 @@ void ContentBuilder::BuildPlayerFile(const fs::path& file) {
             throw ContentError(temp.string() + ": " + db.LastError());
     }
     Publish(temp, file);
+    building.Published();
 }

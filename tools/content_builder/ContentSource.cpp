@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
+#include "core/JsonText.h"
 #include "core/solution/SolutionCodec.h"
 
 #include "tools/content_builder/ContentError.h"
@@ -16,14 +18,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A member of the named type, or the fallback when absent; any other type,
+// or a number out of range, stops the build naming the file and the field.
 template <class T>
 T Get(const fs::path& file, const nlohmann::ordered_json& json, const char* key, T fallback) {
-    if (!json.contains(key)) return fallback;
-    try {
-        return json.at(key).get<T>();
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(file.string() + ": \"" + key + "\" " + e.what());
-    }
+    if (!json.is_object()) throw ContentError(file.string() + ": every entry must be an object");
+    std::string error;
+    bool ok = false;
+    if constexpr (std::is_same_v<T, int>) ok = JsonText::ReadInt(json, key, fallback, error);
+    else if constexpr (std::is_same_v<T, float>) ok = JsonText::ReadFloat(json, key, fallback, error);
+    else ok = JsonText::ReadText(json, key, fallback, error);
+    if (!ok) throw ContentError(file.string() + ": " + error);
+    return fallback;
 }
 
 template <class R, class Key>
@@ -36,13 +42,10 @@ void RequireUnique(const fs::path& file, const std::vector<R>& rows, Key key) {
 } // namespace
 
 nlohmann::ordered_json ContentSource::Read(const fs::path& file) const {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    try {
-        return nlohmann::ordered_json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(file.string() + ": " + e.what());
-    }
+    std::string error;
+    auto json = JsonText::ReadFile(file, error);
+    if (!json) throw ContentError(error);
+    return std::move(*json);
 }
 
 std::vector<fs::path> ContentSource::JsonFilesIn(const fs::path& folder) const { return FilesIn(folder, ".json"); }

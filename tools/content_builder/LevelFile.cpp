@@ -3,37 +3,41 @@
 #include <string>
 
 #include "core/GameGlobals.h"
+#include "core/JsonText.h"
 #include "core/LevelData.h"
 #include "core/SoilRows.h"
 #include "tools/content_builder/ContentError.h"
 
 namespace {
 
-template <class T>
-T Required(const std::filesystem::path& file, const nlohmann::ordered_json& json, const char* key) {
+// Every check names the file and the field; a number out of range is refused
+// before any conversion.
+void Check(const std::filesystem::path& file, bool ok, const std::string& error) {
+    if (!ok) throw ContentError(file.string() + ": " + error);
+}
+
+void Require(const std::filesystem::path& file, const nlohmann::ordered_json& json, const char* key) {
     if (!json.contains(key)) throw ContentError(file.string() + ": missing \"" + key + "\"");
-    try {
-        return json.at(key).get<T>();
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(file.string() + ": \"" + key + "\" " + e.what());
-    }
 }
 
 } // namespace
 
 Level LevelFile::Read(const std::filesystem::path& file, const nlohmann::ordered_json& json) {
+    if (!json.is_object()) throw ContentError(file.string() + ": must be a level object");
     Level level;
-    level.id = Required<int>(file, json, "id");
+    std::string error;
+    for (const char* key : {"id", "stage_id", "sort_order", "last_change", "state"}) Require(file, json, key);
+    Check(file, JsonText::ReadInt(json, "id", level.id, error), error);
     if (file.stem().string() != std::to_string(level.id))
         throw ContentError(file.string() + ": the file is not named after its id " + std::to_string(level.id));
-    level.stage_id = Required<int>(file, json, "stage_id");
-    level.sort_order = Required<float>(file, json, "sort_order");
-    level.creator = json.value("creator", 0);
-    level.last_change = Required<std::string>(file, json, "last_change");
-    level.state = Required<int>(file, json, "state");
+    Check(file, JsonText::ReadInt(json, "stage_id", level.stage_id, error), error);
+    Check(file, JsonText::ReadFloat(json, "sort_order", level.sort_order, error), error);
+    Check(file, JsonText::ReadInt(json, "creator", level.creator, error), error);
+    Check(file, JsonText::ReadText(json, "last_change", level.last_change, error), error);
+    Check(file, JsonText::ReadInt(json, "state", level.state, error), error);
     level.uploaded = 1;
-    level.difficulty = json.value("difficulty", 0);
-    level.live_date = json.value("live_date", std::string{});
+    Check(file, JsonText::ReadInt(json, "difficulty", level.difficulty, error), error);
+    Check(file, JsonText::ReadText(json, "live_date", level.live_date, error), error);
     if (!json.contains("leveldata") || !json["leveldata"].is_object())
         throw ContentError(file.string() + ": \"leveldata\" must be the level definition object");
     level.leveldata = DefinitionText(file, json["leveldata"], level.id);
@@ -45,8 +49,9 @@ std::string LevelFile::DefinitionText(const std::filesystem::path& file, nlohman
         definition["soilItems"] = SoilFromRows(file, definition["soilRows"]);
         definition.erase("soilRows");
     }
-    const auto data = LevelData::FromJson(definition.dump());
-    if (!data) throw ContentError(file.string() + ": the level definition does not read (see the error above)");
+    std::string error;
+    const auto data = LevelData::FromJson(definition, error);
+    if (!data) throw ContentError(file.string() + ": the level definition does not read: " + error);
     if (data->level_id != id)
         throw ContentError(file.string() + ": leveldata.level_id " + std::to_string(data->level_id) +
                            " differs from the id " + std::to_string(id));
