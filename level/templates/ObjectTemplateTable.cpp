@@ -205,6 +205,9 @@ std::vector<ObjectTemplate> MakeAll() {
     all.back().parts[0].colliders = {Box({1.0f, 0.5f}, {-0.5f, 0.0f})};
     all.back().parts[0].look = Quad(kWood, {-0.5f, 0.0f});
     all.push_back(Prop("GameOver", B::GameOver, "Untagged", {}, Box({1, 1}, {0, 0}, true), Quad({1, 0, 0, 0.2f})));
+    // A trigger the miners' probes must not see: on the obstacle layer a
+    // miner takes the zone for a step and hops through it, foot in the air.
+    all.back().layer = "pickup";
     all.push_back(Prop("CutHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), {}));
     all.push_back(Bomb());
     all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, kDiamond));
