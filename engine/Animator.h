@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/AnimationClip.h"
 #include "engine/Component.h"
 
 namespace engine {
 
-// The parameters and current state of an object's animation. It drives
-// nothing visual: motions are code that reads these values.
+// The parameters and current state of an object's animation, and the clips
+// its states play. It drives nothing visual (motions are code that reads
+// these values); a playing clip sends its events by name to the object as
+// its controller advances it.
 class Animator : public Component {
 public:
     float speed = 1.0f;
@@ -26,9 +29,20 @@ public:
     // True once for each SetTrigger: reading it clears it.
     bool ConsumeTrigger(std::string_view name);
 
-    void Play(std::string_view stateName);
+    // A state that differs from the current one (or any, with `restart`)
+    // starts its clip, when it has one, from the beginning.
+    void Play(std::string_view stateName, bool restart = false);
     const std::string& currentState() const { return state_; }
     bool IsInState(std::string_view stateName) const { return state_ == stateName; }
+
+    void AddClip(AnimationClip clip);
+    // Moves the current clip on by `seconds` times `speed`, sending every
+    // event it passes, in order; a looping clip wraps, another stops at its end.
+    void Advance(float seconds);
+    // Seconds into the current clip.
+    float clipTime() const { return clipTime_; }
+    // True once a clip that does not loop has reached its end.
+    bool clipEnded() const;
 
 private:
     template <class T>
@@ -52,6 +66,9 @@ private:
     Table<int> ints_;
     Table<bool> triggers_;
     std::string state_;
+    Table<AnimationClip> clips_;
+    const AnimationClip* clip_ = nullptr;
+    float clipTime_ = 0.0f;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "miners/MinerTemplates.h"
 
+#include "miners/MinerAnimation.h"
+
 #include "engine/Animator.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Scene.h"
@@ -77,6 +79,10 @@ void MinerTemplates::Build(engine::GameObject& root, bool monster) {
     miner->pickaxe = pickaxe;
     miner->jackhammer = jackhammer;
     sound->miner = miner;
+    MinerAnimation::AddClips(*animator);
+    auto* animation = root.AddComponent<MinerAnimation>();
+    animation->miner = miner;
+    animation->animator = animator;
     for (engine::Collider2D* c : {static_cast<engine::Collider2D*>(foot), static_cast<engine::Collider2D*>(body),
                                   static_cast<engine::Collider2D*>(head)})
         c->gameObject().layer = layer;
