@@ -72,6 +72,10 @@ void Component::SetTimersPaused(bool paused) {
     engine().invokes().SetPaused(*this, paused);
 }
 
+void Component::FixedUpdate() { Scene::HookUnused(*this, Scene::kFixedUpdatePass); }
+void Component::Update() { Scene::HookUnused(*this, Scene::kUpdatePass); }
+void Component::LateUpdate() { Scene::HookUnused(*this, Scene::kLateUpdatePass); }
+
 void Component::CallAwake() {
     if (awoken_) return;
     awoken_ = true;

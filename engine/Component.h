@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,9 +72,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions are reached only by components that do not override
+    // them (never call them from an override): the scene then leaves the
+    // component out of that frame pass.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -104,6 +108,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable
     bool timersPaused_ = false;
+    // Frame passes whose hook this component may override (see FixedUpdate).
+    std::uint8_t hooks_ = 0xff;
     std::vector<Handler> handlers_;
 };
 

@@ -236,38 +236,61 @@ std::shared_ptr<const std::vector<Component*>> Scene::RunnableComponents() {
     return runnable_;
 }
 
-// Calls fn on each component that was active and enabled when the pass
-// began and still is when its turn comes. Until the structure changes
+void Scene::HookUnused(Component& component, Pass pass) {
+    if (!(component.hooks_ & pass)) return;
+    component.hooks_ = static_cast<std::uint8_t>(component.hooks_ & ~pass);
+    unusedHooks_.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::shared_ptr<const std::vector<Component*>> Scene::PassComponents(Pass pass) {
+    PassList& p = passes_[pass == kFixedUpdatePass ? 0 : pass == kUpdatePass ? 1 : 2];
+    const std::uint64_t unused = unusedHooks_.load(std::memory_order_relaxed);
+    if (p.components && p.revision == structureRevision() && p.unusedHooks == unused) return p.components;
+    const std::shared_ptr<const std::vector<Component*>> all = RunnableComponents();
+    if (!p.components || p.components.use_count() > 1) p.components = std::make_shared<std::vector<Component*>>();
+    p.components->clear();
+    for (Component* c : *all)
+        if (c->hooks_ & pass) p.components->push_back(c);
+    p.revision = structureRevision();
+    p.unusedHooks = unused;
+    return p.components;
+}
+
+// Calls fn on each listed component that was active and enabled when the
+// pass began and still is when its turn comes. Until the structure changes
 // during the pass, every listed component still is.
 template <class Fn>
-void Scene::ForEachRunnable(Fn&& fn) {
+void Scene::ForEach(const std::shared_ptr<const std::vector<Component*>>& list, Fn&& fn) {
     BusyScope busy(*this);
-    const std::shared_ptr<const std::vector<Component*>> list = RunnableComponents();
     const std::uint64_t revision = structureRevision();
     for (Component* c : *list)
         if (structureRevision() == revision || (c->alive() && c->isActiveAndEnabled())) fn(c);
 }
 
 void Scene::RunStarts() {
-    ForEachRunnable([](Component* c) {
+    const std::uint64_t revision = structureRevision();
+    if (allStartedRevision_ == revision) return;
+    ForEach(RunnableComponents(), [](Component* c) {
         if (!c->started_) c->CallStart();
     });
+    // Every component of an unchanged list got its Start.
+    if (structureRevision() == revision) allStartedRevision_ = revision;
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachRunnable([](Component* c) {
+    ForEach(PassComponents(kFixedUpdatePass), [](Component* c) {
         if (c->started_) c->FixedUpdate();
     });
 }
 
 void Scene::RunUpdate() {
-    ForEachRunnable([](Component* c) {
+    ForEach(PassComponents(kUpdatePass), [](Component* c) {
         if (c->started_) c->Update();
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachRunnable([](Component* c) {
+    ForEach(PassComponents(kLateUpdatePass), [](Component* c) {
         if (c->started_) c->LateUpdate();
     });
 }

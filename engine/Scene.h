@@ -118,6 +118,9 @@ private:
         StructureChanged();
     }
     static void StructureChanged() { revision_.fetch_add(1, std::memory_order_relaxed); }
+    enum Pass : std::uint8_t { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4 };
+    // The component's class keeps the base (empty) hook of the pass.
+    static void HookUnused(Component& component, Pass pass);
     template <class T>
     static bool IsA(const Component* c) {
         return dynamic_cast<const T*>(c) != nullptr;
@@ -134,8 +137,10 @@ private:
     void CollectActiveComponents(std::vector<Component*>& out) const;
     // The components a frame pass runs over, as of the current structure.
     std::shared_ptr<const std::vector<Component*>> RunnableComponents();
+    // The runnable components whose class may override the pass's hook.
+    std::shared_ptr<const std::vector<Component*>> PassComponents(Pass pass);
     template <class Fn>
-    void ForEachRunnable(Fn&& fn);
+    void ForEach(const std::shared_ptr<const std::vector<Component*>>& list, Fn&& fn);
 
     Engine& engine_;
     std::unique_ptr<Physics2D> physics_;
@@ -154,6 +159,15 @@ private:
     mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     std::shared_ptr<std::vector<Component*>> runnable_;
     std::uint64_t runnableRevision_ = 0;
+    struct PassList {
+        std::shared_ptr<std::vector<Component*>> components;
+        std::uint64_t revision = 0;
+        std::uint64_t unusedHooks = 0;
+    };
+    PassList passes_[3];
+    // The revision at which every runnable component had started.
+    std::uint64_t allStartedRevision_ = 0;
+    static inline std::atomic<std::uint64_t> unusedHooks_{0};
     static inline std::atomic<std::uint64_t> revision_{1};
 };
 
