@@ -163,6 +163,7 @@ void Physics2D::OnColliderLeft(const Collider2D& collider, bool deliverExit) {
 void Physics2D::SetHollowBuilt(Collider2D* collider, bool built) {
     hollow_.erase(std::remove(hollow_.begin(), hollow_.end(), collider), hollow_.end());
     if (built) hollow_.push_back(collider);
+    query_->InvalidateHollow();
 }
 
 void Physics2D::MarkColliderPending(Collider2D* collider) { pending_.push_back(collider); }

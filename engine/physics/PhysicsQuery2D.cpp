@@ -298,10 +298,74 @@ void PhysicsQuery2D::CircleCast(glm::vec2 origin, float radius, glm::vec2 direct
     if (all) SortByDistance(out);
 }
 
+namespace {
+
+std::uint64_t HollowCellKey(std::int64_t x, std::int64_t y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+std::int64_t HollowCellOf(float v, float cell) { return static_cast<std::int64_t>(std::floor(v / cell)); }
+
+bool BoxContains(const b2AABB& box, b2Vec2 p) {
+    return p.x >= box.lowerBound.x && p.y >= box.lowerBound.y && p.x <= box.upperBound.x && p.y <= box.upperBound.y;
+}
+
+} // namespace
+
+void PhysicsQuery2D::BuildHollowIndex() {
+    hollowGrid_.clear();
+    hollowMoving_.clear();
+    for (std::uint32_t i = 0; i < hollow_.size(); ++i) {
+        const Collider2D* c = hollow_[i];
+        b2AABB box;
+        bool any = false;
+        for (const b2Fixture* f : c->fixtures())
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                if (any) box.Combine(f->GetAABB(child));
+                else box = f->GetAABB(child);
+                any = true;
+            }
+        // No body of its own, no proxies or bounds far away: try it every time.
+        const float reach = 1e6f;
+        if (c->attachedRigidbody() || !c->body() || !c->body()->IsEnabled() || !any || !(box.lowerBound.x > -reach) ||
+            !(box.lowerBound.y > -reach) || !(box.upperBound.x < reach) || !(box.upperBound.y < reach)) {
+            hollowMoving_.push_back(i);
+            continue;
+        }
+        const std::int64_t x0 = HollowCellOf(box.lowerBound.x, kHollowCell), x1 = HollowCellOf(box.upperBound.x, kHollowCell);
+        const std::int64_t y0 = HollowCellOf(box.lowerBound.y, kHollowCell), y1 = HollowCellOf(box.upperBound.y, kHollowCell);
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y) hollowGrid_[HollowCellKey(x, y)].push_back({i, box});
+    }
+    hollowIndexValid_ = true;
+}
+
+const std::vector<std::uint32_t>& PhysicsQuery2D::HollowCandidates(b2Vec2 point) {
+    if (!hollowIndexValid_) BuildHollowIndex();
+    hollowCandidates_ = hollowMoving_;
+    if (std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) < 1e6f && std::fabs(point.y) < 1e6f) {
+        const auto cell = hollowGrid_.find(
+            HollowCellKey(HollowCellOf(point.x, kHollowCell), HollowCellOf(point.y, kHollowCell)));
+        if (cell != hollowGrid_.end()) {
+            const std::size_t moving = hollowCandidates_.size();
+            for (const HollowBox& h : cell->second)
+                if (BoxContains(h.box, point)) hollowCandidates_.push_back(h.position);
+            std::inplace_merge(hollowCandidates_.begin(), hollowCandidates_.begin() + static_cast<std::ptrdiff_t>(moving),
+                               hollowCandidates_.end());
+        }
+    } else {
+        // Off the grid: try every one, in order.
+        hollowCandidates_.resize(hollow_.size());
+        for (std::uint32_t i = 0; i < hollow_.size(); ++i) hollowCandidates_[i] = i;
+    }
+    return hollowCandidates_;
+}
+
 void PhysicsQuery2D::AddHollowContaining(b2Vec2 point, const Filter& filter, bool all,
-                                         std::vector<Collider2D*>& out) const {
+                                         std::vector<Collider2D*>& out) {
     if (!all && !out.empty()) return;
-    for (Collider2D* c : hollow_) {
+    for (std::uint32_t position : HollowCandidates(point)) {
+        Collider2D* c = hollow_[position];
         if (!filter.Accept(*c) || Contains(out, c)) continue;
         if (!c->ContainsInside(b2MulT(c->body()->GetTransform(), point))) continue;
         out.push_back(c);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_collision.h>
@@ -31,6 +33,9 @@ public:
     // broad phase cannot find (it only knows their edges).
     PhysicsQuery2D(b2World& world, const std::vector<Collider2D*>& hollow) : world_(world), hollow_(hollow) {}
 
+    // A collider joined or left the hollow list.
+    void InvalidateHollow() { hollowIndexValid_ = false; }
+
     // The world's extent changed: bodies moved, or (withStatic) a body-less collider came or went.
     void InvalidateBounds(bool withStatic) {
         movingValid_ = false;
@@ -61,7 +66,10 @@ private:
     Box Bounds();
     void StartHits(const std::vector<Collider2D*>& inside, glm::vec2 origin, glm::vec2 dir, bool all,
                    std::vector<RaycastHit2D>& out) const;
-    void AddHollowContaining(b2Vec2 point, const Filter& filter, bool all, std::vector<Collider2D*>& out) const;
+    void AddHollowContaining(b2Vec2 point, const Filter& filter, bool all, std::vector<Collider2D*>& out);
+    // Positions in the hollow list that may contain the point, ascending.
+    const std::vector<std::uint32_t>& HollowCandidates(b2Vec2 point);
+    void BuildHollowIndex();
     static RaycastHit2D CircleHit(const CastHit& hit, glm::vec2 origin, glm::vec2 dir, float radius, float length);
 
     b2World& world_;
@@ -69,6 +77,18 @@ private:
     Box static_, moving_;
     bool staticValid_ = false;
     bool movingValid_ = false;
+    // Hollow colliders without a body of their own never move until they are
+    // rebuilt (which changes the list): a grid of their bounds finds them.
+    // Those on bodies are tried every time.
+    static constexpr float kHollowCell = 4.0f;
+    struct HollowBox {
+        std::uint32_t position;
+        b2AABB box;
+    };
+    bool hollowIndexValid_ = false;
+    std::unordered_map<std::uint64_t, std::vector<HollowBox>> hollowGrid_;
+    std::vector<std::uint32_t> hollowMoving_;
+    std::vector<std::uint32_t> hollowCandidates_;
     std::vector<Collider2D*> inside_;
     std::vector<const b2Fixture*> candidates_;
     std::vector<CastHit> castHits_;

@@ -141,6 +141,49 @@ TEST_F(PhysicsQuery, OverlapsCountTheInsideOfHollowOutlinesButNotTheirHoles) {
     EXPECT_NEAR(ball->position().y, -1.5f, 0.05f);
 }
 
+// The insides of many cells are found by where they lie: after a cell is
+// reshaped or moved, and for an outline that rides on a body, the first
+// hit is still the cell the point is in (overlapping cells: the first built).
+TEST_F(PhysicsQuery, PointsFindTheCellTheyAreInAmongManyAndAfterChanges) {
+    auto square = [](float x, float y, float half) {
+        return std::vector<std::vector<glm::vec2>>{{{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}}};
+    };
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            cells.push_back(Terrain("c" + std::to_string(i) + "_" + std::to_string(j),
+                                    square(static_cast<float>(i) * 3.0f, static_cast<float>(j) * 3.0f, 1.4f)));
+    Terrain("wide", square(13.5f, 13.5f, 3.0f)); // over four cells, built after them
+    GameObject* rider = Terrain("rider", square(0.0f, 0.0f, 0.5f));
+    rider->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    rider->transform().setLocalPosition({40.0f, 40.0f, 0.0f});
+    Step(1);
+    auto at = [&](glm::vec2 p) {
+        Collider2D* c = physics.OverlapPoint(p);
+        return c ? c->gameObject().name : std::string("-");
+    };
+    EXPECT_EQ(at({0.2f, 0.3f}), "c0_0");
+    EXPECT_EQ(at({27.0f, 21.5f}), "c9_7");
+    EXPECT_EQ(at({1.5f, 0.0f}), "-");
+    EXPECT_EQ(at({12.0f, 12.0f}), "c4_4");
+    EXPECT_EQ(at({13.5f, 13.5f}), "wide");
+    EXPECT_EQ(at({40.2f, 39.8f}), "rider");
+    EXPECT_EQ(physics.OverlapPointAll({12.0f, 12.0f}).size(), 2u);
+    // Reshaped: the cell goes last among the insides and moves away from its old place.
+    cells[0]->GetComponent<engine::ChainLoopCollider2D>()->SetLoops(square(13.5f, 13.5f, 0.05f));
+    EXPECT_EQ(at({0.2f, 0.3f}), "-");
+    EXPECT_EQ(at({13.5f, 13.5f}), "wide");
+    EXPECT_EQ(physics.OverlapPointAll({13.5f, 13.5f}).back()->gameObject().name, "c0_0");
+    // Moved by its transform, and carried by its body.
+    cells[1]->transform().setLocalPosition({-30.0f, 0.0f, 0.0f});
+    rider->transform().setLocalPosition({-5.0f, -5.0f, 0.0f});
+    Step(1);
+    EXPECT_EQ(at({-30.0f, 3.0f}), "c0_1");
+    EXPECT_EQ(at({0.0f, 3.0f}), "-");
+    EXPECT_EQ(at({-5.0f, -5.0f}), "rider");
+    EXPECT_EQ(at({40.2f, 39.8f}), "-");
+}
+
 TEST_F(PhysicsQuery, OverlapAllFindsEachColliderOnce) {
     Row();
     const auto all = physics.OverlapBoxAll({6.0f, 0.0f}, {14.0f, 1.0f}, 0.0f);
