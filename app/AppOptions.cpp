@@ -51,6 +51,7 @@ const char* AppHelpText() {
            "  --frames N              run N frames and exit (headless default: 1)\n"
            "  --screenshot FILE       save the last frame as a PNG and exit\n"
            "  --size WxH              window size in pixels (default 540x960)\n"
+           "  --frame-stats           at exit, print the p50/p95/p99 frame times and the draws of a frame\n"
            "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n"
            "  --level FILE            with --headless: play the level file and report the outcome\n"
            "  --dig \"x1,y1 x2,y2 ..\"  one finger stroke in world units (repeatable); in the game,\n"
@@ -81,6 +82,8 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
                                                                            : options.checkScreenshot) = *v;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--frame-stats") {
+            options.frameStats = true;
         } else if (arg == "--level" || arg == "--dig" || arg == "--record" || arg == "--solution") {
             const auto v = value();
             if (!v || v->empty()) return missing();
@@ -117,6 +120,8 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
         return AppOptionsError{"--record and --solution need --level FILE"};
     if (!options.solution.empty() && (!options.record.empty() || !options.digs.empty()))
         return AppOptionsError{"--solution plays by itself (no --dig or --record with it)"};
+    if (options.frameStats && !options.level.empty())
+        return AppOptionsError{"--frame-stats times shown frames, not a headless level run"};
     if (!options.screenshot.empty() && options.frames == 0)
         return AppOptionsError{"--screenshot needs at least one frame (--frames 1 or more)"};
     return options;

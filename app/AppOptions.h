@@ -20,6 +20,8 @@ struct AppOptions {
     std::vector<std::string> digs;
     std::optional<double> seconds;
     bool json = false;
+    // Print frame-time percentiles and draw counts at exit.
+    bool frameStats = false;
     // Write the run's strokes as a solution; or play a solution instead.
     std::filesystem::path record;
     std::filesystem::path solution;

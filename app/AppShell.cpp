@@ -1,8 +1,10 @@
 #include "app/AppShell.h"
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
+#include "app/FrameStats.h"
 #include "engine/Engine.h"
 #include "engine/render/SceneRenderer.h"
 #include "platform/ImageFile.h"
@@ -77,7 +79,9 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
     platform::TouchTracker touches;
     auto last = std::chrono::steady_clock::now();
     float delta = kHeadlessFrame;
+    FrameStats stats;
     for (int frame = 0; !limit || frame < *limit; ++frame) {
+        const auto frameStart = std::chrono::steady_clock::now();
         if (!p.input->Poll(touches)) break;
         engine.input().SetTouches(ToEngine(touches.Frame()));
         engine.input().screenSize = glm::vec2(p.backend->drawableSize());
@@ -87,11 +91,15 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
             !platform::ImageFile::SavePng(p.backend->ReadPixels(), options.screenshot))
             return 1;
         p.backend->Present();
+        if (options.frameStats)
+            stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
+                      renderer.lastDrawCount());
         if (!options.headless) {
             const auto now = std::chrono::steady_clock::now();
             delta = std::chrono::duration<float>(now - last).count();
             last = now;
         }
     }
+    if (options.frameStats) std::printf("%s\n", stats.Summary().c_str());
     return 0;
 }

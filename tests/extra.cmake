@@ -35,6 +35,12 @@ add_test(NAME render_app_help
   COMMAND sh -c "\"$1\" --help | grep -q -- '--screenshot FILE'" sh $<TARGET_FILE:sandpath>)
 
 add_test(NAME render_app_headless_frames COMMAND sandpath --headless --frames 3)
+# Frame times and draws at exit, one line; the null renderer draws the level too.
+add_test(NAME render_app_frame_stats
+  COMMAND sh -c "\"$1\" --headless --frames 40 --frame-stats | grep -Eq '^frames 40, frame ms p50 [0-9.]+ p95 [0-9.]+ p99 [0-9.]+, draws last [1-9][0-9]* max [1-9]'"
+    sh $<TARGET_FILE:sandpath>)
+set_tests_properties(render_app_frame_stats PROPERTIES
+  ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-frame-stats")
 # The game's files go to $XDG_DATA_HOME/sandpath when no --data-dir is given.
 set_tests_properties(render_app_headless_frames PROPERTIES
   ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/xdg-frames")
@@ -49,7 +55,8 @@ add_test(NAME render_app_no_data_folder
 foreach(case "bogus;--bogus" "frames;--frames;-1" "size;--size;540by960" "missing_value;--screenshot"
     "screenshot_of_no_frame;--frames;0;--screenshot;x.png"
     "record_without_level;--headless;--record;r.txt"
-    "solution_with_dig;--headless;--level;l.json;--solution;s.txt;--dig;1,1")
+    "solution_with_dig;--headless;--level;l.json;--solution;s.txt;--dig;1,1"
+    "frame_stats_of_level_run;--headless;--level;l.json;--frame-stats")
   list(POP_FRONT case name)
   add_test(NAME render_app_usage_${name}
     COMMAND sh -c "out=$(\"$@\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && echo \"$out\" | grep -q 'see --help'"
