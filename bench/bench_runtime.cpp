@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,8 +40,9 @@ void BM_PlayShippedLevel(benchmark::State& state, const bench::ShippedLevel& shi
     state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 
-// Runs the game and returns the game seconds from its JSON line (negative on failure).
-double RunGame(const bench::ShippedLevel& shipped) {
+// Runs the game and returns the game seconds from its JSON line (negative on
+// failure); adds the CPU seconds the game used to `cpuSeconds`.
+double RunGame(const bench::ShippedLevel& shipped, double& cpuSeconds) {
     const char* game = std::getenv("SANDPATH_GAME");
     std::vector<std::string> args = {game && *game ? game : SANDPATH_GAME, "--headless", "--level", shipped.file.string()};
     for (const std::string& stroke : shipped.strokes) {
@@ -68,7 +70,10 @@ double RunGame(const bench::ShippedLevel& shipped) {
     close(out[0]);
     if (spawned != 0) return -1.0;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     const std::size_t at = text.find("\"game_seconds\":");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return -1.0;
     return std::stod(text.substr(at + 15));
@@ -76,8 +81,9 @@ double RunGame(const bench::ShippedLevel& shipped) {
 
 void BM_WholeProcessPlay(benchmark::State& state, const bench::ShippedLevel& shipped) {
     double gameSeconds = 0.0;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
-        const double seconds = RunGame(shipped);
+        const double seconds = RunGame(shipped, cpuSeconds);
         if (seconds < 0.0) {
             state.SkipWithError("the game did not report an outcome");
             return;
@@ -85,6 +91,8 @@ void BM_WholeProcessPlay(benchmark::State& state, const bench::ShippedLevel& shi
         gameSeconds += seconds;
     }
     state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    // On a loaded machine the game's own CPU time says more than the wall clock.
+    if (cpuSeconds > 0.0) state.counters["x_realtime_cpu"] = gameSeconds / cpuSeconds;
 }
 
 const int registered = [] {
