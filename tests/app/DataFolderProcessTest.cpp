@@ -139,7 +139,8 @@ TEST(GameProcessTest, KilledWhileSavingKeepsEverySolvedLevel) {
         }
         const int level = CurrentLevel(data);
         Drain(watch);
-        GameProcess game(GameArgs(data, 3000, DigsFor(level)), log);
+        // Frames enough that the game is still playing when the kill comes.
+        GameProcess game(GameArgs(data, 10000, DigsFor(level)), log);
         ASSERT_TRUE(game.Started());
         bool atJournal = false;
         if (i % 4 != 3) {
