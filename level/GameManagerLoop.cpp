@@ -45,7 +45,7 @@ bool GameManager::AutoSimulateTouch() const {
 
 void GameManager::Update() {
     const float dt = engine::Time::deltaTime();
-    if (serverTimer) serverTimer->Tick(dt);
+    if (serverTimer) serverTimer->Update(dt);
     if (globalTimer) globalTimer->UpdateTimers(dt, GetServerTime());
     if (UIManager::state != GameState::gameView) return;
     if (EditState::EditorEnabled() && EditState::current.isMouseOverEditorWindow) {
@@ -147,7 +147,7 @@ MinerScript* GameManager::FindMinerInstance(const MinerItem& minerItem) const {
 }
 
 ServerTimer::TimePoint GameManager::GetServerTime() const {
-    return serverTimer ? serverTimer->GetServerTime() : ServerTimer::TimePoint::min();
+    return serverTimer ? serverTimer->GetTime() : ServerTimer::TimePoint::min();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -1,34 +1,57 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "store/timers/LocalTimeSaverData.h"
 #include "store/timers/ServerTimer.h"
 
+namespace platform {
+class Preferences;
+}
+
 // Named countdowns against the server clock (task day, daily reward, advert
-// cool-downs). Until the real one lands they live in memory only.
+// cool-down), saved in the preferences under "pref_global_time" so they
+// survive restarts. A countdown ends at the first refresh (once a second)
+// that finds it due and has a callback for it; callbacks are not saved, so
+// after a restart a timer ends once its owner registers again.
 class GlobalTimer {
 public:
-    using Callback = std::function<void(const std::string&)>;
+    using OnTimerFinished = std::function<void(const std::string&)>;
+    using Callback = OnTimerFinished;
 
-    explicit GlobalTimer(const ServerTimer* clock) : clock_(clock) {}
+    static constexpr const char* GLOBAL_TIME_PREF_KEY = "pref_global_time";
+    static constexpr float TIMER_UPDATE_INTERVAL = 1.0f;
 
-    void RegisterTimer(const std::string& timerKey, Callback onTimerFinishedCallback, int hours, int minutes,
-                       int seconds);
-    // A countdown to the end of the current server day.
-    void RegisterTimerForDayChanged(const std::string& timerKey, Callback onTimerFinishedCallback);
-    // "HH:MM:SS" of a running countdown; "00:00:00" otherwise.
-    std::string GetTimer(const std::string& timerKey) const;
-    bool DoesTimerExistWithKey(const std::string& timerKey) const { return targets_.count(timerKey) > 0; }
-    // Ends the countdowns that are due; one without a callback waits for one.
-    void UpdateTimers(float deltaSeconds, ServerTimer::TimePoint now);
+    explicit GlobalTimer(platform::Preferences& prefs);
+
+    void Init();
+    // Nothing is saved while the server time is unknown or the key is taken.
+    void RegisterTimer(const std::string& key, OnTimerFinished callback, int hours, int minutes, int seconds);
+    // Ends at 00:00:00 of the next server day.
+    void RegisterTimerForDayChanged(const std::string& key, OnTimerFinished callback);
+    void UpdateTimers(float dt, ServerTimer::TimePoint serverTime);
+    // "HH:MM:SS" of a running countdown (whole days not shown); "00:00:00" otherwise.
+    std::string GetTimer(const std::string& key) const;
+    bool DoesTimerExistWithKey(const std::string& key) const;
+    bool DoesTimerCallbackExist(const std::string& key) const { return timerFinishedCallbacks.count(key) > 0; }
+    void RegisterCallback(const std::string& key, OnTimerFinished callback);
+    void DeRegisterCallback(const std::string& key) { timerFinishedCallbacks.erase(key); }
+    void DeRegisterTimer(const std::string& key);
+    void SendTimerFinishedCallback(const std::string& key);
+
+    std::vector<LocalTimeSaverData> localTimeSaverDataList;
+    std::map<std::string, std::chrono::seconds> currentRunningTimers;
+    std::map<std::string, OnTimerFinished> timerFinishedCallbacks;
 
 private:
-    void Register(const std::string& timerKey, Callback callback, ServerTimer::TimePoint target);
+    void Save(const std::string& key, ServerTimer::TimePoint target);
+    void Store();
+    void RefreshCurrentTimers();
 
-    const ServerTimer* clock_;
-    ServerTimer::TimePoint now_{};
-    bool knowsTime_ = false;
-    std::map<std::string, ServerTimer::TimePoint> targets_;
-    std::map<std::string, Callback> callbacks_;
+    platform::Preferences& prefs_;
+    ServerTimer::TimePoint serverTime_ = ServerTimer::TimePoint::min();
+    float updateTimer_ = 0.0f;
 };

@@ -4,6 +4,8 @@
 
 #include "meta/TaskTracker.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "platform/Preferences.h"
+#include "store/DbDate.h"
 #include "objects/ObstacleScript.h"
 #include "tests/level/RuntimeFixture.h"
 #include "screens/HoldTipScript.h"
@@ -110,14 +112,17 @@ TEST_F(RuntimeLoop, ClocksTickOutsideTheGameViewAndTimersAnswerWithoutAClock) {
     EXPECT_FALSE(game->DoesTimerExist("task_day"));
     EXPECT_EQ(game->GetServerTime(), ServerTimer::TimePoint::min());
 
+    platform::Preferences prefs;
     const ServerTimer::TimePoint start{std::chrono::seconds{1'700'000'000}};
-    game->serverTimer = std::make_unique<ServerTimer>(start);
-    game->globalTimer = std::make_unique<GlobalTimer>(game->serverTimer.get());
+    game->serverTimer = std::make_unique<ServerTimer>(
+        prefs, [start](ServerTimer::Answer answer) { answer(true, DbDate::FormatUtc(start)); });
+    game->globalTimer = std::make_unique<GlobalTimer>(prefs);
+    UIManager::state = GameState::mainView;
+    RunFrames(1);
     int finished = 0;
     game->RegisterTimer("rv_cooldown", [&](const std::string&) { ++finished; }, 0, 0, 2);
-    EXPECT_EQ(game->GetTimerWithKey("rv_cooldown"), "00:00:02");
+    EXPECT_TRUE(game->DoesTimerExist("rv_cooldown"));
 
-    UIManager::state = GameState::mainView;
     RunFrames(150); // 3 seconds
     EXPECT_EQ(game->GetServerTime(), start + std::chrono::seconds{3});
     EXPECT_EQ(finished, 1);
