@@ -47,6 +47,8 @@ const char* AppHelpText() {
     return "Usage: sandpath [options]\n"
            "  --help                  show this help and exit\n"
            "  --data-dir DIR          keep the player's files in DIR\n"
+           "  --server URL            the game server's address (or SANDPATH_SERVER_URL, or\n"
+           "                          server.json in the data folder); none: play offline\n"
            "  --headless              run without a window (nothing is drawn)\n"
            "  --frames N              run N frames and exit (headless default: 1)\n"
            "  --screenshot FILE       save the last frame as a PNG and exit\n"
@@ -80,6 +82,10 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             if (!v || v->empty()) return missing();
             (arg == "--data-dir" ? options.dataDir : arg == "--screenshot" ? options.screenshot
                                                                            : options.checkScreenshot) = *v;
+        } else if (arg == "--server") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            options.server = std::string(*v);
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--frame-stats") {

@@ -10,6 +10,8 @@
 struct AppOptions {
     bool help = false;
     std::filesystem::path dataDir;
+    // The game server's address, when given on the command line.
+    std::optional<std::string> server;
     bool headless = false;
     std::optional<int> frames;     // run this many frames, then exit
     std::filesystem::path screenshot;

@@ -15,6 +15,7 @@
 #include "level/startup/GameScenes.h"
 #include "level/startup/GameSession.h"
 #include "store/LocalDB.h"
+#include "store/server/ServerSettings.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
     SoundManager sound(platform::AudioDeviceFactory::Create(options.headless));
     SoundManager::Install(&sound);
     GameSession session(data, AppPaths::PackageFolder(argv0));
+    session.SetServerSettings(ServerSettings::Read(options.server, data));
     DigScript digs(strokes);
     const int code = AppShell::Run(
         options,

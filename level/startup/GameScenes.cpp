@@ -18,10 +18,12 @@
 #include "level/startup/LoaderScript.h"
 #include "level/startup/LocalDBLevelStore.h"
 #include "level/startup/MainSceneScript.h"
+#include "level/startup/ServerLinkScript.h"
 #include "core/LocalizationManager.h"
 #include "core/camera/OptimizeFPS.h"
 #include "core/theme/HapticManager.h"
 #include "store/RemoteConfigHandler.h"
+#include "store/ServerLink.h"
 #include "store/timers/GlobalTimer.h"
 #include "store/timers/ServerTimer.h"
 
@@ -69,9 +71,14 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     services.remote = &session.remoteValues();
     PlayerData* player = session.localDB() ? &session.CreatePlayerData(services) : nullptr;
     auto* game = root->AddComponent<GameManager>();
-    // Offline the clock runs on the device's; both keep their state in the preferences.
-    game->serverTimer = std::make_unique<ServerTimer>();
-    game->globalTimer = std::make_unique<GlobalTimer>(game->serverTimer.get());
+    // Offline the clock runs on the one saved at its last ping; both keep their state in the preferences.
+    ServerTimer::DateQuery dateQuery;
+    if (ServerLink* link = session.serverLink()) {
+        root->AddComponent<ServerLinkScript>()->session = &session;
+        dateQuery = [link](ServerTimer::Answer answer) { link->GetCurrentDate(std::move(answer)); };
+    }
+    game->serverTimer = std::make_unique<ServerTimer>(session.preferences(), std::move(dateQuery));
+    game->globalTimer = std::make_unique<GlobalTimer>(session.preferences());
     game->store = session.levelStore();
     game->flowStore = session.levelStore();
     game->solutions().SetStore(session.solutionStore());

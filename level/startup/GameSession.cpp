@@ -5,13 +5,16 @@
 #include "store/LocalDB.h"
 #include "store/LocalDBOptions.h"
 #include "store/LocalizationDatabase.h"
+#include "platform/http/CurlHttpClient.h"
 #include "store/PlayerData.h"
+#include "store/ServerLink.h"
 
 GameSession::GameSession(std::filesystem::path dataFolder, std::filesystem::path packageFolder)
     : dataFolder_(std::move(dataFolder)), packageFolder_(std::move(packageFolder)),
       prefs_(dataFolder_ / preferencesFile) {}
 
 GameSession::~GameSession() {
+    serverLink_.reset();
     // The texts were read from this store.
     if (localDB_) LocalizationDatabase::Remove();
 }
@@ -38,6 +41,14 @@ std::filesystem::path GameSession::ContentFolder() const {
 PlayerData& GameSession::CreatePlayerData(StoreServices services) {
     if (playerData_) return *playerData_;
     playerData_ = std::make_unique<PlayerData>(prefs_);
-    if (localDB_) localDB_->AttachPlayerData(*playerData_, nullptr, services);
+    if (localDB_ && serverSettings_.IsConfigured()) {
+        SignInHooks signInHooks;
+        signInHooks.remote = services.remote;
+        serverLink_ = std::make_unique<ServerLink>(std::make_unique<platform::CurlHttpClient>(), serverSettings_,
+                                                   *localDB_, playerData_.get(), nullptr, ServerLinkHooks{},
+                                                   std::move(signInHooks));
+        levelStore_->server = serverLink_.get();
+    }
+    if (localDB_) localDB_->AttachPlayerData(*playerData_, serverLink_.get(), services);
     return *playerData_;
 }

@@ -7,6 +7,7 @@
 #include "level/startup/RemoteConfigValues.h"
 #include "platform/Preferences.h"
 #include "store/meta/StoreServices.h"
+#include "store/server/ServerSettings.h"
 
 namespace engine {
 class Scene;
@@ -15,6 +16,7 @@ class LocalDB;
 class LocalDBLevelStore;
 class LocalDBSolutionStore;
 class PlayerData;
+class ServerLink;
 
 // What one run of the game keeps across its scenes: the player's
 // preferences file, the store, the player's data and the runtime's view of
@@ -47,6 +49,11 @@ public:
     // The remote configuration as the store reads it.
     IRemoteValues& remoteValues() { return remoteValues_; }
 
+    // Where the game server is; without an address the game plays offline.
+    void SetServerSettings(ServerSettings settings) { serverSettings_ = std::move(settings); }
+    // The link to the game server, made with the player's data; none offline.
+    ServerLink* serverLink() const { return serverLink_.get(); }
+
 private:
     std::filesystem::path dataFolder_;
     std::filesystem::path packageFolder_;
@@ -57,4 +64,7 @@ private:
     std::unique_ptr<LocalDB> localDB_;
     std::unique_ptr<LocalDBLevelStore> levelStore_;
     std::unique_ptr<LocalDBSolutionStore> solutionStore_;
+    ServerSettings serverSettings_;
+    // Calls back into the store and the player's data, so it goes before them.
+    std::unique_ptr<ServerLink> serverLink_;
 };

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/solution/SolutionCodec.h"
 #include "store/LocalDB.h"
+#include "store/ServerLink.h"
 
 std::optional<Level> LocalDBLevelStore::GetLevelForID(int level_id) { return db_.GetLevelForID(level_id); }
 
@@ -40,9 +41,13 @@ bool LocalDBLevelStore::DidSolveLevel(int level_id, const std::vector<int>& gold
 void LocalDBLevelStore::AddTimeSpent(int level_id, float seconds) { db_.AddTimeSpent(level_id, seconds); }
 
 void LocalDBLevelStore::RequestSolution(int level_id) {
-    Logger::Log("offline: no solution request for level " + std::to_string(level_id));
+    if (server) server->GetSolution(level_id);
+    else Logger::Log("offline: no solution request for level " + std::to_string(level_id));
 }
 
 void LocalDBLevelStore::ReportLevelSkipped(int level_id) {
-    Logger::Log("offline: level " + std::to_string(level_id) + " skipped, not reported");
+    if (server) server->ReportLevelSkipped(level_id);
+    else Logger::Log("offline: level " + std::to_string(level_id) + " skipped, not reported");
 }
+
+bool LocalDBLevelStore::IsConnected() { return server && server->IsLoggedIn(); }

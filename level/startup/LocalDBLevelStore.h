@@ -3,10 +3,11 @@
 #include "level/runtime/ILevelFlowStore.h"
 
 class LocalDB;
+class ServerLink;
 
-// The level runtime's view of the store when the game runs without a
-// server: levels, progress and stage locks come from LocalDB; requests
-// that would go to the server are logged and dropped.
+// The level runtime's view of the store: levels, progress and stage locks
+// come from LocalDB; solution requests and skip reports go to the server
+// when there is a link, and are logged and dropped offline.
 class LocalDBLevelStore : public ILevelBuildStore, public ILevelFlowStore {
 public:
     explicit LocalDBLevelStore(LocalDB& db) : db_(db) {}
@@ -25,7 +26,10 @@ public:
     void AddTimeSpent(int level_id, float seconds) override;
     void RequestSolution(int level_id) override;
     void ReportLevelSkipped(int level_id) override;
-    bool IsConnected() override { return false; }
+    bool IsConnected() override;
+
+    // The game server, when one is configured.
+    ServerLink* server = nullptr;
 
 private:
     LocalDB& db_;

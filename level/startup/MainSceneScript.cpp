@@ -1,5 +1,6 @@
 #include "level/startup/MainSceneScript.h"
 
+#include <functional>
 #include <string>
 
 #include "level/GameManager.h"
@@ -11,6 +12,7 @@
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "store/RemoteConfigHandler.h"
+#include "store/ServerLink.h"
 
 void MainSceneScript::Start() { StartCoroutine(Co_SyncUserData(), "Co_SyncUserData"); }
 
@@ -26,8 +28,12 @@ engine::Routine MainSceneScript::Co_SyncUserData() {
         if (loadingScreen) loadingScreen->SetInformation("The game's files cannot be read: " + db->ContentProblem());
         co_return;
     }
-    Logger::Log("offline: no server configured, no sign-in");
-    db->LoginFailed();
+    if (session->serverLink()) {
+        co_await Co_SyncWithServer();
+    } else {
+        Logger::Log("offline: no server configured, no sign-in");
+        db->LoginFailed();
+    }
     db->CheckUnlockStages();
     player->SetLastUnlockedLevelId(db->GetLastUnlockedLevelId());
     if (const RemoteConfigHandler* remote = RemoteConfigHandler::Instance())
@@ -39,6 +45,28 @@ engine::Routine MainSceneScript::Co_SyncUserData() {
     ForcePlayFirstLevel();
     UIManager::StateDidChange(GameState::gameView);
     if (loadingScreen) loadingScreen->Hide();
+}
+
+engine::Routine MainSceneScript::Co_SyncWithServer() {
+    LocalDB& db = *session->localDB();
+    ServerLink& link = *session->serverLink();
+    session->playerData()->score = db.GetNumberOfSolvedLevels(-1);
+    const std::function<void()> steps[] = {
+        [&] { link.SyncStages(db.GetVersion("stages")); },
+        [&] { link.SyncLevels(db.GetVersion("levels")); },
+        [&] { link.SyncSolutions(db.GetVersion("solutions"), 100); },
+        [&] { link.SyncProducts(db.GetVersion("products")); },
+        [&] { link.SignIn(); },
+    };
+    for (const auto& step : steps) {
+        co_await engine::WaitForSecondsRealtime{0.1f};
+        step();
+    }
+    if (loadingScreen) loadingScreen->SetInformation("Refilling sand");
+    co_await engine::WaitUntil{[&] { return link.IsLoggedIn() || link.IsLoginFailed(); }};
+    if (loadingScreen) loadingScreen->SetInformation("Feeding the miner");
+    co_await engine::WaitUntil{[&] { return link.isLevelSyncCompleted; }};
+    if (loadingScreen) loadingScreen->SetInformation("Carefully placing TNTs");
 }
 
 void MainSceneScript::ForcePlayFirstLevel() {

@@ -18,6 +18,9 @@ protected:
 
 private:
     engine::Routine Co_SyncUserData();
+    // The syncs and the sign-in, spaced 0.1 s apart, then the wait for the
+    // sign-in to end and the level sync to be done.
+    engine::Routine Co_SyncWithServer();
     // The player's current level, or the first one when the store has no record of it.
     int PlayableLevel();
     // A player who has not begun the tutorial starts in its first level.

@@ -2,7 +2,6 @@
 
 #include "core/Logger.h"
 #include "store/LocalDB.h"
-#include "store/PlayerData.h"
 #include "store/commands/CommandContext.h"
 #include "store/server/IServerReporting.h"
 #include "store/server/ServerConnection.h"
@@ -49,9 +48,6 @@ void SignIn::DidLogin(const nlohmann::json& userdata, const std::string& rawText
 }
 
 void SignIn::LoginFailed() {
-    LocalDB& db = ctx_.localDB;
-    db.isLoginFailed = true;
-    if (IServerReporting* reporting = ctx_.connection.reporting()) reporting->SetUserID(db.user_id);
-    if (ctx_.player) ctx_.player->SetLastLoginFailed(true);
-    Logger::Warning("DidLogin user_id :" + db.user_id + " :: offline mode");
+    if (IServerReporting* reporting = ctx_.connection.reporting()) reporting->SetUserID(ctx_.localDB.user_id);
+    ctx_.localDB.LoginFailed();
 }

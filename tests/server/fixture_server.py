@@ -185,10 +185,10 @@ class Handler(BaseHTTPRequestHandler):
         header = self.headers.get("Gjchksum")
         expected = hashlib.md5((checksum_text + state.key).encode()).hexdigest()
         checksum_ok = header == expected
+        entry = {"script": script, "content_type": self.headers.get("Content-Type"), "checksum": header,
+                 "checksum_ok": checksum_ok, "checksum_text": checksum_text, "fields": fields, "body": raw}
         with state.lock:
-            state.log({"script": script, "content_type": self.headers.get("Content-Type"),
-                       "checksum": header, "checksum_ok": checksum_ok, "checksum_text": checksum_text,
-                       "fields": fields, "body": raw})
+            state.log(entry)
             mode, seconds = state.mode_for(script)
         if mode == "delay":
             time.sleep(seconds)
@@ -210,6 +210,7 @@ class Handler(BaseHTTPRequestHandler):
             return
         with state.lock:
             body = answer(state, script, fields)
+            entry["reply"] = body
             state.save()
         self.reply(200, json.dumps(body))
 

@@ -47,9 +47,10 @@ TEST_F(StartupServices, TheClocksRunOnTheDeviceClockAndCountDown) {
     game.RegisterTimerForDayChanged("day", [](const std::string&) {});
     EXPECT_TRUE(game.DoesTimerExist("probe"));
     EXPECT_TRUE(game.DoesTimerExist("day"));
-    EXPECT_NE(game.GetTimerWithKey("day"), "00:00:00");
     run.RunUntil([&finished] { return finished > 0; }, 3 * 60);
     EXPECT_EQ(finished, 1);
+    // Shown countdowns are refreshed once a second.
+    EXPECT_NE(game.GetTimerWithKey("day"), "00:00:00");
 }
 
 TEST_F(StartupServices, TheAdaptiveQualityLightsWhatTheRendererDraws) {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "store/LocalDB.h"
+#include "store/PlayerData.h"
+#include "store/ServerLink.h"
+#include "support/FixtureServer.h"
+#include "tests/level/startup/GameRun.h"
+
+namespace {
+
+// The game against the fixture server: replies take real time, so frames
+// are spaced out a little.
+class ServerStart : public ::testing::Test {
+protected:
+    std::unique_ptr<GameRun> Start() {
+        auto run = std::make_unique<GameRun>(data.path());
+        ServerSettings settings;
+        settings.server_url = server.BaseUrl();
+        settings.secret = server.key();
+        run->session.SetServerSettings(settings);
+        return run;
+    }
+    static bool RunRealtime(GameRun& run, const std::function<bool()>& done, double seconds = 30.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            run.engine.Frame(GameRun::frame);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    static bool LevelShown() {
+        return UIManager::state == GameState::gameView && GameManager::instance &&
+               !GameManager::instance->buildRunning && GameManager::instance->levelData;
+    }
+    static bool Quiet(GameRun& run) {
+        ServerLink* link = run.session.serverLink();
+        return link && link->connection().InFlight() == 0 && link->connection().timer().Waiting() == 0;
+    }
+    // The value of a field of a logged request.
+    static std::string Field(const nlohmann::json& request, const std::string& name) {
+        for (const auto& pair : request["fields"])
+            if (pair[0] == name) return pair[1];
+        return "<none>";
+    }
+
+    testsupport::FixtureServer server;
+    testsupport::TempDir data;
+};
+
+TEST_F(ServerStart, AFirstStartSyncsSignsInAndUploadsTheOfflineRows) {
+    ASSERT_TRUE(server.running());
+    auto run = Start();
+    ASSERT_TRUE(RunRealtime(*run, LevelShown));
+    ASSERT_TRUE(RunRealtime(*run, [&] { return Quiet(*run); }));
+    LocalDB& db = *run->session.localDB();
+    EXPECT_TRUE(db.isLoggedIn);
+    EXPECT_EQ(run->session.preferences().GetString("user_id"), "17");
+    for (const auto& [mark, script] : {std::pair{"stages", "sync_stages.php"}, std::pair{"levels", "sync_levels.php"},
+                                       std::pair{"solutions", "sync_solutions.php"},
+                                       std::pair{"products", "sync_products.php"}}) {
+        const auto requests = server.Requests(script);
+        ASSERT_EQ(requests.size(), 1u) << script;
+        EXPECT_EQ(db.GetVersion(mark), requests[0]["reply"]["last_sync"].get<std::string>()) << mark;
+    }
+    // The first level's row, made offline before the sign-in, went up under the new id.
+    const auto uploads = server.Requests("set_levelstats.php");
+    ASSERT_FALSE(uploads.empty());
+    bool firstLevelSent = false;
+    for (const auto& upload : uploads) {
+        EXPECT_EQ(Field(upload, "user_id"), "17");
+        const int level = std::stoi(Field(upload, "level_id"));
+        firstLevelSent |= level == db.first_level_id();
+        EXPECT_EQ(db.GetLevelStats(level)->uploaded, 1) << level;
+    }
+    EXPECT_TRUE(firstLevelSent);
+}
+
+TEST_F(ServerStart, AServerThatFailsEverythingStillLetsThePlayerPlayAndALaterStartPushesBalances) {
+    ASSERT_TRUE(server.running());
+    server.SetMode("500");
+    {
+        auto run = Start();
+        ASSERT_TRUE(RunRealtime(*run, LevelShown, 60.0));
+        EXPECT_TRUE(run->session.localDB()->isLoginFailed);
+        EXPECT_TRUE(run->session.playerData()->LastLoginFailed());
+        run->session.playerData()->SetCoins(42);
+    }
+    server.SetMode("ok");
+    server.ClearLog();
+    auto run = Start();
+    ASSERT_TRUE(RunRealtime(*run, [&] { return LevelShown() && run->session.localDB()->isLoggedIn; }));
+    ASSERT_TRUE(RunRealtime(*run, [&] { return Quiet(*run); }));
+    const auto coins = server.Requests("set_coins.php");
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_EQ(Field(coins[0], "coins"), "42");
+    EXPECT_EQ(server.Requests("consume_solutions.php").size(), 1u);
+    EXPECT_FALSE(run->session.playerData()->LastLoginFailed());
+}
+
+} // namespace
