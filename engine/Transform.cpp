@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -58,11 +59,21 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition()) * glm::mat4_cast(localRotation()) *
-                      glm::scale(glm::mat4(1.0f), localScale());
-    if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+const glm::mat4& Transform::World() const {
+    static std::atomic<std::uint64_t> stamps{0};
+    const Transform* p = parent();
+    const glm::mat4* parentWorld = p ? &p->World() : nullptr;
+    if (worldValid_ && worldVersion_ == version_ && worldParent_ == p && (!p || worldParentStamp_ == p->worldStamp_))
+        return world_;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition()) * glm::mat4_cast(localRotation()) *
+                            glm::scale(glm::mat4(1.0f), localScale());
+    world_ = parentWorld ? *parentWorld * local : local;
+    worldValid_ = true;
+    worldVersion_ = version_;
+    worldParent_ = p;
+    worldParentStamp_ = p ? p->worldStamp_ : 0;
+    worldStamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -20,24 +21,24 @@ public:
 
     const glm::vec3& localPosition() const { return localPosition_; }
     void setLocalPosition(const glm::vec3& p) {
-        if (p != localPosition_) Changed();
+        if (std::memcmp(&p, &localPosition_, sizeof(p)) != 0) Changed();
         localPosition_ = p;
     }
     const glm::quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const glm::quat& q) {
-        if (q != localRotation_) Changed();
+        if (std::memcmp(&q, &localRotation_, sizeof(q)) != 0) Changed();
         localRotation_ = q;
     }
     const glm::vec3& localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& s) {
-        if (s != localScale_) Changed();
+        if (std::memcmp(&s, &localScale_, sizeof(s)) != 0) Changed();
         localScale_ = s;
     }
-    // Counts the writes that changed the local pose (as != sees it): while it
+    // Counts the writes that changed the local pose (any bit of it): while it
     // stays the same the pose has not changed, so watchers need not compare.
     std::uint32_t version() const { return version_; }
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return World(); }
     glm::mat4 worldToLocalMatrix() const;
 
     glm::vec3 position() const;
@@ -71,6 +72,15 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::uint32_t version_ = 0;
+    // The last local-to-world matrix, kept while neither this pose nor the
+    // parent's matrix changed (its stamp names the parent's matrix it used).
+    mutable glm::mat4 world_{1.0f};
+    mutable std::uint32_t worldVersion_ = 0;
+    mutable bool worldValid_ = false;
+    mutable const Transform* worldParent_ = nullptr;
+    mutable std::uint64_t worldParentStamp_ = 0;
+    mutable std::uint64_t worldStamp_ = 0;
+    const glm::mat4& World() const;
 };
 
 glm::quat QuaternionFromEuler(const glm::vec3& degrees);

@@ -29,6 +29,8 @@ private:
         glm::vec3 scale;
     };
     std::vector<Entry> entries_;
+    // A captured NaN never compares equal, so such a pose always reads as changed.
+    bool compareAlways_ = false;
 };
 
 } // namespace engine
