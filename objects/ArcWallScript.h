@@ -1,16 +1,37 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
 #include "engine/Component.h"
 
-// Beside the obstacle behaviour of an arc wall: the arc's radius and sweep.
+namespace engine {
+class Mesh;
+}
+
+// Beside the obstacle behaviour of an arc wall: a curved wall swept about
+// the prop's position, built as a mesh and a solid polygon.
 class ArcWallScript : public engine::Component {
 public:
-    float radius = 0.0f;
-    float angle = 0.0f; // radians
+    // Past these the outline would fold onto itself.
+    static constexpr float kMinRadius = 0.7f;
+    static constexpr float kMinAngle = 0.05f;
+    static constexpr float kMaxAngle = 6.2331853f; // a full turn less kMinAngle
+    static constexpr int kMaxSegments = 64;
 
-    void Setup(float arcRadius, float arcAngle) {
-        radius = arcRadius;
-        angle = arcAngle;
-    }
-    // Drops what the arc built; the mesh comes with the mechanical props.
-    void CleanUp() {}
+    float radius = 0.0f;
+    float angle = 0.0f; // radians, as built
+    std::shared_ptr<engine::Mesh> mesh;
+
+    // `arcAngle` in radians.
+    void Setup(float arcRadius, float arcAngle);
+    void CleanUp();
+
+    static float ClampAngle(float arcAngle);
+    static float ClampRadius(float arcRadius);
+    static int Segments(float arcAngle);
+    // The collider: the outer arc out, then the inner arc back.
+    static std::vector<glm::vec2> Outline(float arcRadius, float arcAngle);
+    static std::shared_ptr<engine::Mesh> BuildMesh(float arcRadius, float arcAngle);
 };

@@ -1,5 +1,52 @@
 #pragma once
-#include "engine/Component.h"
+#include <glm/vec3.hpp>
 
-// Beside the obstacle behaviour of a bumper; its push comes with the mechanical props.
-class BumperScript : public engine::Component {};
+#include "engine/Component.h"
+#include "objects/BumperState.h"
+
+namespace engine {
+class Collision2D;
+class GameObject;
+class Rigidbody2D;
+}
+class AudioSource;
+class ObstacleScript;
+struct Obstacle;
+
+// Beside the obstacle behaviour of a bumper: a spring plate that shoots up
+// when something lands on it, throws it, and settles back.
+class BumperScript : public engine::Component {
+public:
+    static constexpr float kThrow = 30.0f;
+    static constexpr float kGrowSeconds = 0.1f;
+    static constexpr float kSettleSeconds = 0.3f;
+
+    BumperState state = BumperState::idle;
+    engine::Rigidbody2D* rb = nullptr;
+    engine::GameObject* bumper = nullptr; // the plate
+    engine::GameObject* spring = nullptr;
+    AudioSource* audioSource = nullptr;
+    float elapsedTime = 0.0f;
+    float duration = 0.0f;
+    float height = 1.0f;
+    float minHeight = 1.0f;
+    float middleHeight = 4.0f;
+    float maxHeight = 5.0f;
+    bool isReady = false;
+    glm::vec3 startPos{0.0f};
+    Obstacle* obstacle = nullptr;
+
+    // From the plate's trigger: throws the touching body and fires.
+    void Bump(const engine::Collision2D& collision);
+    // Fires without a throw (also a replayed Bump record).
+    void BumpNow();
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    void ApplyHeight();
+    void NextState();
+    ObstacleScript* prop() const;
+};

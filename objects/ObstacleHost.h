@@ -31,6 +31,8 @@ public:
 
     virtual bool isRecordingSolution() const { return false; }
     virtual bool isPlayingSolution() const { return false; }
+    // A hint is showing its finger path: moving props hold still.
+    virtual bool isShowingSolution() const { return false; }
     virtual bool physicsPaused() const { return false; }
     virtual int levelId() const { return 0; }
     // None while the level has no terrain.
@@ -57,11 +59,18 @@ public:
     // False when the runtime takes the event over (a replay runs it on its frame).
     virtual bool TriggerBombExplosion(BombScript& bomb) { return true; }
     virtual bool TriggerBreakRock(ObstacleScript& rock, glm::vec2 position, float angle) { return true; }
+    // A bumper fires: the runtime cuts the room it springs into and records it.
+    virtual bool TriggerBumper(ObstacleScript& bumper) { return true; }
     // True when the coin counts (it is collected and disappears).
     virtual bool CollectGold(CoinScript& coin) { return false; }
     // A miner's body entered the exit.
     virtual void MinerReachedExit(engine::GameObject& body) {}
     virtual void GameIsLost(bool force) {}
+
+    // The main-menu button a heavy button carries: its colour (white when
+    // there is none) and where it is drawn.
+    virtual glm::vec4 menuButtonColor(int index) const { return glm::vec4(1.0f); }
+    virtual void PlaceMenuButton(const engine::GameObject& carrier, int index) {}
 
     static inline ObstacleHost* current = nullptr;
 };

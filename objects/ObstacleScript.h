@@ -70,7 +70,7 @@ public:
     virtual void StartPush() {}
     virtual void StopPush() {}
 
-    void Pause();
+    virtual void Pause();
     void EditModeBegan();
     void EditModeEnded();
     // A miner stopped pushing: lights a bomb, lets a box go.

@@ -81,6 +81,10 @@ std::vector<ClipRecipe> Build() {
     t.push_back({.name = "rock_break", .seconds = 0.6f, .startHz = 180.0f, .endHz = 60.0f, .toneLevel = 0.5f,
                  .noiseLevel = 1.0f, .noiseBrightness = 0.55f, .attack = 0.001f, .decay = 7.0f, .seed = 73,
                  .peak = 0.8f});
+    // Bumpers: a rising twang, its takes a few per cent apart in pitch.
+    AddTakes(t, {.name = "bumper_spring", .seconds = 0.45f, .startHz = 180.0f, .endHz = 420.0f, .toneLevel = 1.0f,
+                 .overtone = 0.5f, .noiseLevel = 0.05f, .noiseBrightness = 0.5f, .attack = 0.002f, .decay = 7.0f,
+                 .tremoloHz = 24.0f, .seed = 81, .peak = 0.7f}, 3, 0.05f);
     // Digging: a crumbly loop under the finger.
     t.push_back(Loop("dig_crumble", 0.6f, 1.0f, 0.3f, 0.0f, 17.0f, 61));
     t.push_back(Loop("fire_loop", 0.8f, 1.0f, 0.45f, 0.0f, 23.0f, 62));

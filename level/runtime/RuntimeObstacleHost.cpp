@@ -15,6 +15,7 @@ RuntimeObstacleHost::~RuntimeObstacleHost() {
 
 bool RuntimeObstacleHost::isRecordingSolution() const { return game_.isRecordingSolution; }
 bool RuntimeObstacleHost::isPlayingSolution() const { return game_.isPlayingSolution; }
+bool RuntimeObstacleHost::isShowingSolution() const { return game_.isShowingSolution; }
 bool RuntimeObstacleHost::physicsPaused() const { return game_.physicsPaused; }
 int RuntimeObstacleHost::levelId() const { return game_.CurrentLevelId(); }
 TerrainCutter* RuntimeObstacleHost::cutter() { return game_.terrain() ? &game_.cutter() : nullptr; }
@@ -50,6 +51,8 @@ bool RuntimeObstacleHost::TriggerBombExplosion(BombScript& bomb) { return game_.
 bool RuntimeObstacleHost::TriggerBreakRock(ObstacleScript& rock, glm::vec2 position, float angle) {
     return game_.TriggerBreakRock(rock, position, angle);
 }
+
+bool RuntimeObstacleHost::TriggerBumper(ObstacleScript& bumper) { return game_.TriggerBumper(bumper); }
 
 bool RuntimeObstacleHost::CollectGold(CoinScript& coin) { return game_.CollectGold(coin); }
 

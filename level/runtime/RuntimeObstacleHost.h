@@ -16,6 +16,7 @@ public:
 
     bool isRecordingSolution() const override;
     bool isPlayingSolution() const override;
+    bool isShowingSolution() const override;
     bool physicsPaused() const override;
     int levelId() const override;
     TerrainCutter* cutter() override;
@@ -27,6 +28,7 @@ public:
     void AddLevelObject(engine::GameObject& object) override;
     bool TriggerBombExplosion(BombScript& bomb) override;
     bool TriggerBreakRock(ObstacleScript& rock, glm::vec2 position, float angle) override;
+    bool TriggerBumper(ObstacleScript& bumper) override;
     bool CollectGold(CoinScript& coin) override;
     void MinerReachedExit(engine::GameObject& body) override;
     void GameIsLost(bool force) override;

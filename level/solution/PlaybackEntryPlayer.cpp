@@ -8,6 +8,8 @@
 #include "miners/MinerScript.h"
 #include "objects/BombScript.h"
 #include "objects/BreakableRockScript.h"
+#include "objects/BumperScript.h"
+#include "objects/ObstacleScript.h"
 
 void PlaybackEntryPlayer::Play(const SolutionPlayback& entry) {
     switch (entry.action) {
@@ -21,9 +23,9 @@ void PlaybackEntryPlayer::Play(const SolutionPlayback& entry) {
     case PlaybackAction::Explode: Explode(entry.i); break;
     case PlaybackAction::Exit: Exit(entry.i); break;
     case PlaybackAction::Break: CollectBreaks(entry); break;
-    // Bumpers and fire have no replay operations of their own yet; the
-    // recorded positions still move what they moved.
-    case PlaybackAction::Bump:
+    case PlaybackAction::Bump: Bump(entry.i); break;
+    // Fire has no replay operation of its own; the recorded positions
+    // still move what it moved.
     case PlaybackAction::FireOn:
     case PlaybackAction::FireOff:
     case PlaybackAction::FireDone:
@@ -36,6 +38,16 @@ void PlaybackEntryPlayer::Explode(int index) {
         auto* bomb = object->GetComponent<BombScript>();
         if (!bomb || bomb->index != index) continue;
         bomb->ExplodeNow(true);
+        return;
+    }
+}
+
+void PlaybackEntryPlayer::Bump(int index) {
+    for (engine::GameObject* object : game_.levelObjects.Objects()) {
+        auto* bumper = object->GetComponent<BumperScript>();
+        auto* prop = object->GetComponent<ObstacleScript>();
+        if (!bumper || !prop || prop->index != index) continue;
+        bumper->BumpNow();
         return;
     }
 }

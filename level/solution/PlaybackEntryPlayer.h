@@ -14,6 +14,7 @@ public:
 
 private:
     void Explode(int index);
+    void Bump(int index);
     void Exit(int index);
     void CollectBreaks(const SolutionPlayback& entry);
 

@@ -46,7 +46,7 @@ enum class Behaviour {
 };
 
 // Extra components beside the behaviour.
-enum class Companion { None, Bumper, ArcWall, IceBox };
+enum class Companion { None, Bumper, ArcWall, IceBox, Turbine, AirParticle };
 
 // What a part is to its object's behaviour.
 enum class PartRole {

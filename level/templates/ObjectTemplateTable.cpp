@@ -185,6 +185,72 @@ ObjectTemplate BreakableRock() {
     return t;
 }
 
+// A plank: the body is half a unit thick, the look a part of the same size.
+ObjectTemplate Board() {
+    ObjectTemplate t = Prop("Board", B::Board, "wood", Dynamic(), Box({1.0f, 0.5f}), {});
+    t.parts = {PartDef{"Model", "", "", -1, {0, 0, 0}, {1, 0.5f, 1}, {}, {}, Quad(kWood), R::Model, false}};
+    return t;
+}
+
+// A plank on a pin: the plank is the hinged door, the pin a metal disc in front.
+ObjectTemplate SeeSaw() {
+    ObjectTemplate t = Hinged("SeeSaw", B::SeeSaw, 0, 0.0f, 2.0f);
+    t.parts[0].colliders = {Box()};
+    t.parts[0].look = Quad(kWood);
+    t.parts.push_back(PartDef{"Pin", "", "", -1, {0, 0, -0.2f}, {0.7f, 0.7f, 1}, {}, {}, Disc(kMetal), R::None, false});
+    return t;
+}
+
+// A heavy bar with round ends; its parts take the menu button's colour.
+ObjectTemplate HeavyButton() {
+    ObjectTemplate t = Prop("HeavyButton", B::HeavyButton, "metal", Dynamic(3.0f), Box({4.0f, 1.0f}), {});
+    t.colliders.push_back(Circle());
+    t.colliders.push_back(Circle());
+    t.parts = {
+        PartDef{"LeftCylinder", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, Disc(kRed), R::None, false},
+        PartDef{"RightCylinder", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, Disc(kRed), R::None, false},
+        PartDef{"MidCube", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, Quad(kRed), R::None, false},
+    };
+    return t;
+}
+
+// A spring plate: a dark base in the floor, the spring that grows from it and
+// the red plate on top, a kinematic body that carries the trigger.
+ObjectTemplate Bumper() {
+    ObjectTemplate t = Prop("Bumper", B::Obstacle, "bumper", {}, Box(), {});
+    t.colliders.clear();
+    t.companion = Companion::Bumper;
+    t.parts = {
+        PartDef{"Base", "", "", -1, {0, 0, 0.2f}, {6.4f, 0.8f, 1}, {}, {}, Quad(kDark), R::None, false},
+        PartDef{"Spring", "", "", -1, {0, 0, 0.1f}, {1, 1, 1}, {}, {}, Quad(kMetal, {0, 0.5f}), R::None, false},
+        PartDef{"Plate", "", "", -1, {0, 1, 0}, {6.0f, 0.5f, 1}, Kinematic(), {Box()}, Quad(kRed), R::None, false},
+    };
+    return t;
+}
+
+// A fan in a dark housing; it blows air particles along its up axis.
+ObjectTemplate Turbine() {
+    ObjectTemplate t;
+    t.name = "Turbine";
+    t.tag = "metal";
+    t.companion = Companion::Turbine;
+    t.parts = {
+        PartDef{"Housing", "", "", -1, {0, 0, 0.2f}, {5.0f, 1.2f, 1}, {}, {}, Quad(kDark), R::None, false},
+        PartDef{"Fan", "", "", -1, {0, 0.3f, 0}, {4.4f, 0.4f, 1}, {}, {}, Quad(kMetal), R::None, false},
+    };
+    return t;
+}
+
+// A puff of air: light, weightless, gone at its first touch.
+ObjectTemplate AirParticle() {
+    ObjectTemplate t = Prop("AirParticle", B::None, "air", {BodyKind::Dynamic, 0.05f, 0.0f, false}, Circle(0.2f),
+                            Disc({0.9f, 0.95f, 1.0f, 0.35f}));
+    t.layer = "air";
+    t.sounds = false;
+    t.companion = Companion::AirParticle;
+    return t;
+}
+
 ObjectTemplate Cell(std::string name, B behaviour, std::string tag, std::string layer) {
     ObjectTemplate t;
     t.name = std::move(name);
@@ -200,7 +266,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Prop("Wall", B::Obstacle, "wall", {}, Box(), Quad(kStone)));
     all.push_back(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true));
     all.push_back(Prop("StoneBall", B::StoneBall, "stone", Dynamic(), Circle(), Disc(kStone)));
-    all.push_back(Prop("Board", B::Board, "wood", Dynamic(), Box({6.0f, 0.5f}), Quad(kWood)));
+    all.push_back(Board());
     all.push_back(Hinged("Trapdoor", B::TrapDoor, 0, 0.0f, 1.0f));
     all.back().parts[0].colliders = {Box({1.0f, 0.5f}, {-0.5f, 0.0f})};
     all.back().parts[0].look = Quad(kWood, {-0.5f, 0.0f});
@@ -211,16 +277,17 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Prop("CutHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), {}));
     all.push_back(Bomb());
     all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, kDiamond));
-    all.push_back(Prop("HeavyButton", B::HeavyButton, "metal", Kinematic(), Box({4.0f, 1.0f}), Quad(kRed)));
+    all.push_back(HeavyButton());
     all.push_back(Prop("Logo_qui", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
     all.push_back(Prop("Logo_bo", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
-    all.push_back(Hinged("SeeSaw", B::SeeSaw, 1, 0.5f, 2.0f));
+    all.push_back(SeeSaw());
     all.push_back(BreakableRock());
-    all.push_back(Prop("Bumper", B::Obstacle, "bumper", {}, Box({6.0f, 2.0f}, {0.0f, 0.5f}), Quad(kRed)));
-    all.back().companion = Companion::Bumper;
+    all.push_back(Bumper());
     all.push_back(Hinged("Cross", B::Cross, 2, 1.2f, 5.0f));
     all.push_back(Prop("MetalBox", B::MetalBox, "metal", Dynamic(), Box(), Quad(kMetal), true));
-    all.push_back(Prop("ArcWall", B::Obstacle, "arc", {}, Box({1.0f, 1.0f}), Quad(kStone)));
+    // The arc builds its own outline and mesh.
+    all.push_back(Prop("ArcWall", B::Obstacle, "arc", {}, Box(), Quad(kStone)));
+    all.back().colliders.clear();
     all.back().companion = Companion::ArcWall;
     all.push_back(Stone("GoldStone", "GoldCoin", kStone));
     all.push_back(Pickup("GoldCoin", B::Coin, "gold", 0.8f, kGold));
@@ -248,8 +315,10 @@ std::vector<ObjectTemplate> MakeAll() {
     AddDebris(all, "Splitter", {LookShape::Quad, kWhite, {0, 0}, true});
     AddDebris(all, "RockSplitter", Quad(kRubble));
     AddDebris(all, "IceSplitter", Quad(kIce));
-    for (const char* name : {"GoalParty", "Explosion", "FireParty", "FirePart", "ParticleFlame", "AirParticle"})
+    for (const char* name : {"GoalParty", "Explosion", "FireParty", "FirePart", "ParticleFlame"})
         all.push_back(Effect(name));
+    all.push_back(Turbine());
+    all.push_back(AirParticle());
     ObjectTemplate drop = Prop("WaterDrop", B::None, "water", Dynamic(0.05f), Circle(0.2f), Disc(kWater));
     drop.layer = "splitter";
     all.push_back(drop);

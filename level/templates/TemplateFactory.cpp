@@ -22,7 +22,9 @@
 #include "objects/BoardScript.h"
 #include "objects/BombScript.h"
 #include "objects/BreakableStoneScript.h"
+#include "objects/AirParticleScript.h"
 #include "objects/BumperScript.h"
+#include "objects/BumperTrigger.h"
 #include "objects/CoinScript.h"
 #include "objects/CrossScript.h"
 #include "objects/ExitScript.h"
@@ -36,8 +38,10 @@
 #include "objects/MetalBoxScript.h"
 #include "objects/PickupScript.h"
 #include "objects/SeeSawScript.h"
+#include "objects/SeesawDoorScript.h"
 #include "objects/StoneBallScript.h"
 #include "objects/ToolScript.h"
+#include "objects/TurbineScript.h"
 #include "objects/WaterBoxScript.h"
 #include "objects/WoodBoxScript.h"
 #include "objects/debris/SplitterCollider.h"
@@ -129,7 +133,13 @@ engine::Component* AddBehaviour(engine::GameObject& object, Behaviour behaviour)
 void AddCompanion(engine::GameObject& object, Companion companion) {
     switch (companion) {
     case Companion::None: break;
-    case Companion::Bumper: object.AddComponent<BumperScript>(); break;
+    case Companion::Bumper: {
+        auto* bumper = object.AddComponent<BumperScript>();
+        if (engine::GameObject* plate = object.Find("Plate")) plate->AddComponent<BumperTrigger>()->bumper = bumper;
+        break;
+    }
+    case Companion::Turbine: object.AddComponent<TurbineScript>(); break;
+    case Companion::AirParticle: object.AddComponent<AirParticleScript>(); break;
     case Companion::ArcWall: object.AddComponent<ArcWallScript>(); break;
     case Companion::IceBox: object.AddComponent<IceBoxScript>(); break;
     }
@@ -165,6 +175,8 @@ void Wire(engine::Component* behaviour, PartRole role, engine::GameObject& part)
             fragment->model = &part;
             fragment->thisRenderer = renderer;
         }
+    } else if (auto* seeSaw = dynamic_cast<SeeSawScript*>(behaviour)) {
+        if (role == PartRole::Door) part.AddComponent<SeesawDoorScript>()->seeSaw = seeSaw;
     } else if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) {
         if (role == PartRole::Splash) prop->splashCollider = part.GetComponent<engine::Collider2D>();
     }
