@@ -46,7 +46,11 @@ void AirParticleScript::Start() {
 engine::Rigidbody2D* AirParticleScript::body() const { return gameObject().GetComponent<engine::Rigidbody2D>(); }
 
 void AirParticleScript::Setup(glm::vec2 speedVector, float laneOffset) {
-    if (engine::Rigidbody2D* b = body()) b->setVelocity(speedVector);
+    if (engine::Rigidbody2D* b = body()) {
+        // Fast and small: without sweeping it would pass through planks.
+        b->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+        b->setVelocity(speedVector);
+    }
     lane = laneOffset;
     elapsedTime = 0.0f;
     speed = 2.0f;
@@ -158,6 +162,8 @@ void AirParticleScript::KeepLane(glm::vec2 position, glm::vec2 dir) {
     const glm::vec2 pr = hr ? hr.point : position + right * s;
     const glm::vec2 pl = hl ? hl.point : position + left * s;
     const glm::vec2 target = (pr + pl) * 0.5f + (pr - pl) * (lane * 0.35f);
-    b->setPosition(position * (1.0f - laneForceFactor) + target * laneForceFactor);
+    // Glided, not set: a body put in place would skip through what lies ahead.
+    const glm::vec2 lanePosition = position * (1.0f - laneForceFactor) + target * laneForceFactor;
     b->setVelocity(dir * speed);
+    b->MovePosition(lanePosition + dir * (speed * engine::Time::fixedDeltaTime()));
 }

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kSpringTakes = 3;
+constexpr float kClockTolerance = 0.0001f;
 
 bool Showing() { return ObstacleHost::current && ObstacleHost::current->isShowingSolution(); }
 bool PlayingBack() { return ObstacleHost::current && ObstacleHost::current->isPlayingSolution(); }
@@ -37,19 +38,35 @@ void BumperScript::Start() {
     isReady = true;
 }
 
+// The plate glides to its height, so it lifts what lies on it instead of
+// jumping through it.
 void BumperScript::ApplyHeight() {
-    if (bumper) bumper->transform().localPosition = {0.0f, height, bumper->transform().localPosition.z};
     if (spring) spring->transform().localScale = {1.0f, height, 1.0f};
+    if (!bumper) return;
+    const glm::vec3 local{0.0f, height, bumper->transform().localPosition.z};
+    if (rb && isReady) {
+        const glm::vec3 world = transform().TransformPoint({local.x, local.y, 0.0f});
+        rb->MovePosition({world.x, world.y});
+    } else {
+        bumper->transform().localPosition = local;
+    }
 }
 
 void BumperScript::Bump(const engine::Collision2D& collision) {
     if (state != BumperState::idle || !collision.rigidbody) return;
     // A replay fires its bumpers from their records.
     if (PlayingBack()) return;
-    const glm::vec3 up = transform().up();
-    const glm::vec2 at = collision.contactCount > 0 ? collision.GetContact(0).point : collision.rigidbody->position();
-    collision.rigidbody->AddForceAtPosition(glm::vec2(up.x, up.y) * kThrow, at, engine::ForceMode2D::Impulse);
+    thrown = engine::Ref<engine::Rigidbody2D>(collision.rigidbody);
+    throwPoint = collision.contactCount > 0 ? collision.GetContact(0).point : collision.rigidbody->position();
     BumpNow();
+}
+
+void BumperScript::Throw() {
+    engine::Rigidbody2D* body = thrown.get();
+    thrown.reset();
+    if (!body) return;
+    const glm::vec3 up = transform().up();
+    body->AddForceAtPosition(glm::vec2(up.x, up.y) * kThrow, throwPoint, engine::ForceMode2D::Impulse);
 }
 
 void BumperScript::BumpNow() {
@@ -67,7 +84,12 @@ void BumperScript::BumpNow() {
 void BumperScript::FixedUpdate() {
     transform().setPosition(startPos);
     if (Showing()) return;
+    Throw();
     if (state == BumperState::wait) state = BumperState::growing;
+    if (state == BumperState::idle) return;
+    elapsedTime = std::min(elapsedTime + engine::Time::fixedDeltaTime(), duration);
+    // Steps of 0.02 add up to a little less than 0.1.
+    if (duration - elapsedTime < kClockTolerance) elapsedTime = duration;
     switch (state) {
     case BumperState::growing: height = GJLerp::EaseOutCubic(minHeight, maxHeight, elapsedTime, duration); break;
     case BumperState::bouncing: height = GJLerp::EaseOutBounce(maxHeight, middleHeight, elapsedTime, duration); break;
@@ -75,7 +97,6 @@ void BumperScript::FixedUpdate() {
     default: return;
     }
     ApplyHeight();
-    elapsedTime = std::min(elapsedTime + engine::Time::fixedDeltaTime(), duration);
     if (elapsedTime >= duration) NextState();
 }
 

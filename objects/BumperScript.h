@@ -1,7 +1,10 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include <glm/vec2.hpp>
+
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "objects/BumperState.h"
 
 namespace engine {
@@ -35,8 +38,11 @@ public:
     bool isReady = false;
     glm::vec3 startPos{0.0f};
     Obstacle* obstacle = nullptr;
+    engine::Ref<engine::Rigidbody2D> thrown;
+    glm::vec2 throwPoint{0.0f};
 
-    // From the plate's trigger: throws the touching body and fires.
+    // From the plate's trigger: fires, and throws the touching body at the
+    // start of the next step, after every handler of this contact has run.
     void Bump(const engine::Collision2D& collision);
     // Fires without a throw (also a replayed Bump record).
     void BumpNow();
@@ -47,6 +53,7 @@ protected:
 
 private:
     void ApplyHeight();
+    void Throw();
     void NextState();
     ObstacleScript* prop() const;
 };

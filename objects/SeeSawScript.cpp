@@ -20,6 +20,7 @@ constexpr float kPinHoleRadius = 0.425f;
 
 void SeeSawScript::Start() {
     if (obstacle) Shape();
+    SyncDoorBody();
 }
 
 void SeeSawScript::Shape() {
@@ -44,7 +45,8 @@ void SeeSawScript::Shape() {
     }
     if (auto* body = plank->GetComponent<engine::Rigidbody2D>()) body->setMass(o.mass);
     if (auto* hinge = plank->GetComponent<engine::HingeJoint2D>()) {
-        hinge->setAnchor({o.offset - 0.5f, 0.0f});
+        // Joints take their anchor in the body's unscaled frame.
+        hinge->setAnchor({o.length * (o.offset - 0.5f), 0.0f});
         hinge->setAutoConfigureConnectedAnchor(false);
         hinge->setConnectedAnchor(o.pos);
     }

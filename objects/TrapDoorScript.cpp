@@ -34,6 +34,16 @@ engine::Rigidbody2D* TrapDoorScript::doorBody() const {
     return d ? d->GetComponent<engine::Rigidbody2D>() : nullptr;
 }
 
+void TrapDoorScript::Start() { SyncDoorBody(); }
+
+void TrapDoorScript::SyncDoorBody() {
+    engine::Rigidbody2D* body = doorBody();
+    if (!body) return;
+    const engine::Transform& t = door()->transform();
+    body->setPosition(Flat(t.position()));
+    body->setRotation(t.eulerAngles().z);
+}
+
 // The door is frozen with the prop and keeps its own motion for the resume.
 void TrapDoorScript::Pause() {
     ObstacleScript::Pause();

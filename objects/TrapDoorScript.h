@@ -19,6 +19,10 @@ public:
     engine::Rigidbody2D* doorBody() const;
 
 protected:
+    void Start() override;
+    // The door's body takes the pose the build gave the door's object (the
+    // prop's root turns after the body was made).
+    void SyncDoorBody();
     // Three times the push a prop gets, at a point of the door.
     void PushDoorAt(const BombScript& bomb, glm::vec2 point);
     // Both ends of the door (see-saws and crosses).
