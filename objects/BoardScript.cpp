@@ -25,7 +25,7 @@ void BoardScript::Start() {
 
 void BoardScript::Shape() {
     const Obstacle& o = *obstacle;
-    transform().localScale = {o.length, 1.0f, 1.0f};
+    transform().setLocalScale({o.length, 1.0f, 1.0f});
     if (TerrainCutter* cutter = ObstacleHost::current ? ObstacleHost::current->cutter() : nullptr) {
         const float pad = GameGlobals::padding;
         cutter->CutBoxHoleAt(o.pos, {o.length + 2 * pad, kBoardThickness + 2 * pad}, o.rotation, false);

@@ -41,14 +41,14 @@ void BumperScript::Start() {
 // The plate glides to its height, so it lifts what lies on it instead of
 // jumping through it.
 void BumperScript::ApplyHeight() {
-    if (spring) spring->transform().localScale = {1.0f, height, 1.0f};
+    if (spring) spring->transform().setLocalScale({1.0f, height, 1.0f});
     if (!bumper) return;
-    const glm::vec3 local{0.0f, height, bumper->transform().localPosition.z};
+    const glm::vec3 local{0.0f, height, bumper->transform().localPosition().z};
     if (rb && isReady) {
         const glm::vec3 world = transform().TransformPoint({local.x, local.y, 0.0f});
         rb->MovePosition({world.x, world.y});
     } else {
-        bumper->transform().localPosition = local;
+        bumper->transform().setLocalPosition(local);
     }
 }
 

@@ -32,16 +32,16 @@ void HeavyButtonScript::Shape() {
     if (!rightCylinder) rightCylinder = gameObject().Find("RightCylinder");
     if (!midCube) midCube = gameObject().Find("MidCube");
     if (leftCylinder) {
-        leftCylinder->transform().localPosition = {-length / 2, 0, 0};
-        leftCylinder->transform().localScale = {2 * radius, leftCylinder->transform().localScale.y, 2 * radius};
+        leftCylinder->transform().setLocalPosition({-length / 2, 0, 0});
+        leftCylinder->transform().setLocalScale({2 * radius, leftCylinder->transform().localScale().y, 2 * radius});
     }
     if (rightCylinder) {
-        rightCylinder->transform().localPosition = {length / 2, 0, 0};
-        rightCylinder->transform().localScale = {2 * radius, rightCylinder->transform().localScale.y, 2 * radius};
+        rightCylinder->transform().setLocalPosition({length / 2, 0, 0});
+        rightCylinder->transform().setLocalScale({2 * radius, rightCylinder->transform().localScale().y, 2 * radius});
     }
     if (midCube) {
-        midCube->transform().localPosition = glm::vec3(0.0f);
-        midCube->transform().localScale = {length, 2 * radius, midCube->transform().localScale.z};
+        midCube->transform().setLocalPosition(glm::vec3(0.0f));
+        midCube->transform().setLocalScale({length, 2 * radius, midCube->transform().localScale().z});
     }
     // The body is the bar and its two round ends.
     if (auto* box = gameObject().GetComponent<engine::BoxCollider2D>()) box->setSize({length, 2 * radius});

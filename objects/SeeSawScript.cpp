@@ -29,7 +29,7 @@ void SeeSawScript::Shape() {
     engine::GameObject* plank = door();
     if (!plank) return;
     engine::Transform& t = plank->transform();
-    t.localScale = {o.length, kPlankThickness, 1.0f};
+    t.setLocalScale({o.length, kPlankThickness, 1.0f});
     t.setEulerAngles({0.0f, 0.0f, o.rotation});
     const glm::vec3 right = t.right();
     const glm::vec2 shift = glm::vec2(right.x, right.y) * (o.length * (o.offset - 0.5f));

@@ -102,7 +102,7 @@ void TrapDoorScript::PushDoorEnds(const BombScript& bomb) {
     engine::GameObject* d = door();
     if (!d || !doorBody()) return;
     const glm::vec2 centre = Flat(d->transform().position());
-    const glm::vec2 half = Flat(d->transform().right()) * d->transform().localScale.x * 0.5f;
+    const glm::vec2 half = Flat(d->transform().right()) * d->transform().localScale().x * 0.5f;
     PushDoorAt(bomb, centre + half);
     PushDoorAt(bomb, centre - half);
 }
@@ -112,6 +112,6 @@ void TrapDoorScript::BombDidExplode(BombScript& bomb) {
     Logger::Log("here");
     engine::GameObject* d = door();
     if (!d || !doorBody()) return;
-    const glm::vec2 end = Flat(transform().position()) - Flat(d->transform().right()) * d->transform().localScale.x;
+    const glm::vec2 end = Flat(transform().position()) - Flat(d->transform().right()) * d->transform().localScale().x;
     PushDoorAt(bomb, end);
 }

@@ -102,8 +102,8 @@ TEST_F(MechanicalProps, ASeeSawTipsUnderAWeightAndThrowsTheBallOnItsOtherEnd) {
     auto* saw = PropAt<SeeSawScript>(0);
     engine::GameObject* plank = saw->door();
     ASSERT_NE(plank, nullptr);
-    EXPECT_FLOAT_EQ(plank->transform().localScale.x, 16.0f);
-    EXPECT_FLOAT_EQ(plank->transform().localScale.y, 0.5f);
+    EXPECT_FLOAT_EQ(plank->transform().localScale().x, 16.0f);
+    EXPECT_FLOAT_EQ(plank->transform().localScale().y, 0.5f);
     EXPECT_FLOAT_EQ(plank->GetComponent<engine::Rigidbody2D>()->mass(), 1.0f);
     EXPECT_NEAR(plank->transform().position().x, 17.9f, 0.01f) << "offset 0.5 pins it in the middle";
     auto* stone = PropAt<StoneBallScript>(1);
@@ -377,9 +377,9 @@ TEST_F(MechanicalProps, AHeavyButtonHoldsUpABoxOnSandAndDropsWhenTheSandGoes) {
     auto* heavy = PropAt<HeavyButtonScript>(0);
     EXPECT_EQ(heavy->buttonIndex, 0);
     ASSERT_NE(heavy->midCube, nullptr);
-    EXPECT_FLOAT_EQ(heavy->midCube->transform().localScale.x, 4.0f);
-    EXPECT_FLOAT_EQ(heavy->leftCylinder->transform().localPosition.x, -2.0f);
-    EXPECT_FLOAT_EQ(heavy->rightCylinder->transform().localScale.x, 2.0f);
+    EXPECT_FLOAT_EQ(heavy->midCube->transform().localScale().x, 4.0f);
+    EXPECT_FLOAT_EQ(heavy->leftCylinder->transform().localPosition().x, -2.0f);
+    EXPECT_FLOAT_EQ(heavy->rightCylinder->transform().localScale().x, 2.0f);
     // No menu button of that index: white, darkened.
     EXPECT_EQ(heavy->midCube->GetComponent<engine::Renderer>()->material().color, glm::vec4(0.7f));
     Steps(100);
@@ -447,9 +447,9 @@ TEST_F(MechanicalProps, ABoardTakesItsLengthCutsItsRoomAndFloatsLight) {
     data.obstacles.push_back(board);
     Build(data, 2);
     auto* plank = PropAt<BoardScript>(0);
-    EXPECT_EQ(plank->transform().localScale, glm::vec3(12.0f, 1.0f, 1.0f));
+    EXPECT_EQ(plank->transform().localScale(), glm::vec3(12.0f, 1.0f, 1.0f));
     auto* box = plank->gameObject().GetComponent<engine::BoxCollider2D>();
-    EXPECT_FLOAT_EQ(box->size().x * plank->transform().localScale.x, 12.0f);
+    EXPECT_FLOAT_EQ(box->size().x * plank->transform().localScale().x, 12.0f);
     EXPECT_FLOAT_EQ(box->size().y, 0.5f);
     EXPECT_FALSE(SandAt({25.5f, 50.0f}));
     EXPECT_TRUE(SandAt({20.0f, 51.0f}));
