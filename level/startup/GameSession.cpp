@@ -45,7 +45,7 @@ PlayerData& GameSession::CreatePlayerData(StoreServices services) {
         SignInHooks signInHooks;
         signInHooks.remote = services.remote;
         serverLink_ = std::make_unique<ServerLink>(std::make_unique<platform::CurlHttpClient>(), serverSettings_,
-                                                   *localDB_, playerData_.get(), nullptr, ServerLinkHooks{},
+                                                   *localDB_, playerData_.get(), &serverAnalytics_, ServerLinkHooks{},
                                                    std::move(signInHooks));
         levelStore_->server = serverLink_.get();
     }

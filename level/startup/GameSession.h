@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "level/startup/RemoteConfigValues.h"
+#include "monetisation/ServerAnalytics.h"
 #include "platform/Preferences.h"
 #include "store/meta/StoreServices.h"
 #include "store/server/ServerSettings.h"
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<LocalDBLevelStore> levelStore_;
     std::unique_ptr<LocalDBSolutionStore> solutionStore_;
     ServerSettings serverSettings_;
+    ServerAnalytics serverAnalytics_;
     // Calls back into the store and the player's data, so it goes before them.
     std::unique_ptr<ServerLink> serverLink_;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "monetisation/GJAnalyticsManager.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "store/ServerLink.h"
@@ -77,6 +79,13 @@ TEST_F(ServerStart, AFirstStartSyncsSignsInAndUploadsTheOfflineRows) {
         EXPECT_EQ(db.GetLevelStats(level)->uploaded, 1) << level;
     }
     EXPECT_TRUE(firstLevelSent);
+    // Every post reports its outcome as an app-health event.
+    const auto& events = GJAnalyticsManager::Instance().sent;
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const GJAnalyticsManager::Event& e) {
+        return e.name == "app_api_connected" &&
+               std::find(e.parameters.begin(), e.parameters.end(), std::pair<std::string, std::string>(
+                                                                       "endpoint", "signin.php")) != e.parameters.end();
+    }));
 }
 
 TEST_F(ServerStart, AServerThatFailsEverythingStillLetsThePlayerPlayAndALaterStartPushesBalances) {

@@ -202,3 +202,23 @@ TEST_F(Commands, DateQueryAnswersEvenAnErrorReply) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Commands, ReadsOfItemsTheDeviceAlreadyHasAskOnlyWhatIsNeeded) {
+    ASSERT_TRUE(server.running());
+    int hooked = 0;
+    hooks.didGetSpecificLevel = [&](int id) { hooked = id; };
+    Connect();
+    db->user_id = "42";
+    db->InsertNewLevel(9990, db->first_stage_id(), 99.0f, 0);
+    link->GetSpecificLevel(9990);
+    link->SyncSolution(9991);
+    Settle();
+    EXPECT_EQ(hooked, 9990) << "a level still new here is the designer's own";
+    EXPECT_TRUE(server.Requests("wizards/get_specific_level.php").empty());
+    EXPECT_TRUE(server.Requests("wizards/sync_solution.php").empty());
+    EXPECT_EQ(server.Requests("get_solution.php").size(), 1u);
+}
+
+} // namespace
