@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 constexpr int kMaxFrames = 100000000;
+constexpr int kMaxFps = 1000;
 
 std::optional<int> ParseInt(std::string_view text, int low, int high) {
     int value = 0;
@@ -38,6 +39,8 @@ std::optional<double> ParseSeconds(std::string_view text) {
 
 std::optional<int> AppOptions::FrameLimit() const {
     if (frames) return frames;
+    // A level run goes on until the level is decided.
+    if (!level.empty()) return std::nullopt;
     // A screenshot or a headless run without a count takes one frame.
     if (headless || !screenshot.empty()) return 1;
     return std::nullopt;
@@ -51,17 +54,21 @@ const char* AppHelpText() {
            "                          server.json in the data folder); none: play offline\n"
            "  --headless              run without a window (nothing is drawn)\n"
            "  --frames N              run N frames and exit (headless default: 1)\n"
+           "  --fps N                 run N frames a second: the window waits for each frame,\n"
+           "                          headless each frame is 1/N s of game time (default 60)\n"
            "  --screenshot FILE       save the last frame as a PNG and exit\n"
            "  --size WxH              window size in pixels (default 540x960)\n"
            "  --frame-stats           at exit, print the p50/p95/p99 frame times and the draws of a frame\n"
            "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n"
-           "  --level FILE            with --headless: play the level file and report the outcome\n"
-           "  --dig \"x1,y1 x2,y2 ..\"  one finger stroke in world units (repeatable); in the game,\n"
-           "                          played as touches once the level shows\n"
+           "  --level FILE            play the level file (nothing is stored) until it is won or\n"
+           "                          lost, in the window or with --headless\n"
+           "  --dig \"x1,y1 x2,y2 ..\"  one finger stroke in world units (repeatable), played as\n"
+           "                          touches once the level shows\n"
            "  --seconds S             stop the level run after S seconds of game time (default 120)\n"
            "  --json                  print the level run's outcome as one JSON line\n"
-           "  --record FILE           write the strokes of a won level run to FILE as a solution\n"
-           "  --solution FILE         play the solution in FILE back instead of strokes\n";
+           "  --record FILE           with --headless: write the strokes of a won level run to FILE\n"
+           "                          as a solution\n"
+           "  --solution FILE         with --headless: play the solution in FILE back instead of strokes\n";
 }
 
 std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* const* argv) {
@@ -102,6 +109,12 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             const auto n = ParseSeconds(*v);
             if (!n) return AppOptionsError{"--seconds needs a number of seconds above 0, not '" + std::string(*v) + "'"};
             options.seconds = *n;
+        } else if (arg == "--fps") {
+            const auto v = value();
+            if (!v) return missing();
+            const auto n = ParseInt(*v, 1, kMaxFps);
+            if (!n) return AppOptionsError{"--fps needs a whole number from 1 to 1000, not '" + std::string(*v) + "'"};
+            options.fps = *n;
         } else if (arg == "--frames") {
             const auto v = value();
             if (!v) return missing();
@@ -118,12 +131,12 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             return AppOptionsError{"unknown option '" + std::string(arg) + "'"};
         }
     }
-    if (!options.level.empty() && !options.headless)
-        return AppOptionsError{"--level plays headless only (add --headless)"};
     if (options.level.empty() && (options.seconds || options.json))
         return AppOptionsError{"--seconds and --json need --level FILE"};
     if (options.level.empty() && (!options.record.empty() || !options.solution.empty()))
         return AppOptionsError{"--record and --solution need --level FILE"};
+    if (!options.headless && (!options.record.empty() || !options.solution.empty()))
+        return AppOptionsError{"--record and --solution run headless only (add --headless)"};
     if (!options.solution.empty() && (!options.record.empty() || !options.digs.empty()))
         return AppOptionsError{"--solution plays by itself (no --dig or --record with it)"};
     if (options.frameStats && !options.level.empty())

@@ -14,10 +14,12 @@ struct AppOptions {
     std::optional<std::string> server;
     bool headless = false;
     std::optional<int> frames;     // run this many frames, then exit
+    std::optional<int> fps;        // frames a second: the window's pace, headless frame time
     std::filesystem::path screenshot;
     glm::ivec2 size{540, 960};
     std::filesystem::path checkScreenshot;
-    // Headless level run: the level file, its finger strokes and time limit.
+    // Level run, in the window or headless: the level file, its finger
+    // strokes and time limit.
     std::filesystem::path level;
     std::vector<std::string> digs;
     std::optional<double> seconds;

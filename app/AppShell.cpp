@@ -1,7 +1,9 @@
 #include "app/AppShell.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <memory>
 
 #include "app/FrameStats.h"
@@ -62,7 +64,8 @@ bool OpenPlatform(const AppOptions& options, Platform& p) {
 
 } // namespace
 
-int AppShell::Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame) {
+int AppShell::Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame,
+                  const MoreFrames& afterFrame, const FrameTimes& frameTimes) {
     Platform p;
     if (!OpenPlatform(options, p)) {
         platform::Log::Error("sandpath: cannot open a window; try --headless");
@@ -77,8 +80,12 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
 
     const std::optional<int> limit = options.FrameLimit();
     platform::TouchTracker touches;
+    const float fixedFrame = options.fps ? 1.0f / static_cast<float>(*options.fps) : kHeadlessFrame;
+    const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(options.fps ? 1.0 / *options.fps : 0.0));
     auto last = std::chrono::steady_clock::now();
-    float delta = kHeadlessFrame;
+    auto due = last + pace;
+    float delta = frameTimes ? frameTimes(0) : fixedFrame;
     FrameStats stats;
     for (int frame = 0; !limit || frame < *limit; ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
@@ -87,18 +94,28 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
         engine.input().screenSize = glm::vec2(p.backend->drawableSize());
         if (beforeFrame) beforeFrame(engine);
         engine.Frame(delta);
-        if (limit && frame + 1 == *limit && !options.screenshot.empty() &&
+        const bool more = !afterFrame || afterFrame(engine);
+        const bool lastFrame = !more || (limit && frame + 1 == *limit);
+        if (lastFrame && !options.screenshot.empty() &&
             !platform::ImageFile::SavePng(p.backend->ReadPixels(), options.screenshot))
             return 1;
+        if (!more) break;
         p.backend->Present();
         if (options.frameStats)
             stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
                       renderer.lastDrawCount());
-        if (!options.headless) {
-            const auto now = std::chrono::steady_clock::now();
-            delta = std::chrono::duration<float>(now - last).count();
-            last = now;
+        if (options.headless) {
+            if (frameTimes) delta = frameTimes(frame + 1);
+            continue;
         }
+        // A slow phone: each frame waits for its turn.
+        if (options.fps) {
+            std::this_thread::sleep_until(due);
+            due = std::max(due + pace, std::chrono::steady_clock::now());
+        }
+        const auto now = std::chrono::steady_clock::now();
+        delta = std::chrono::duration<float>(now - last).count();
+        last = now;
     }
     if (options.frameStats) std::printf("%s\n", stats.Summary().c_str());
     return 0;

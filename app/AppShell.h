@@ -8,10 +8,16 @@ class Engine;
 }
 
 // Opens the window (or the null renderer when headless), creates the engine,
-// lets `build` fill the scene and runs frames until the frame limit or a quit.
-// `beforeFrame` may change each frame's input. Returns the process exit code.
+// lets `build` fill the scene and runs frames until the frame limit, a quit,
+// or `afterFrame` saying the run is over (that frame is the last, the one a
+// screenshot shows). `beforeFrame` may change each frame's input. Frame
+// times: measured in the window (paced to --fps when given); headless 1/fps
+// (60 by default), or `frameTimes(frame)` when set. Returns the exit code.
 class AppShell {
 public:
     using EngineHook = std::function<void(engine::Engine&)>;
-    static int Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame = {});
+    using MoreFrames = std::function<bool(engine::Engine&)>;
+    using FrameTimes = std::function<float(int frame)>;
+    static int Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame = {},
+                   const MoreFrames& afterFrame = {}, const FrameTimes& frameTimes = {});
 };

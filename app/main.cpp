@@ -6,7 +6,8 @@
 #include "app/AppPaths.h"
 #include "app/AppShell.h"
 #include "app/DigScript.h"
-#include "app/HeadlessRunner.h"
+#include "app/LevelRunner.h"
+#include "level/runtime/HeadlessLevelRun.h"
 #include "app/ScreenshotCheck.h"
 #include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         std::fputs(AppHelpText(), stdout);
         return 0;
     }
-    if (!options.level.empty()) return HeadlessRunner::Run(options);
+    if (!options.level.empty()) return LevelRunner::Run(options);
     if (!options.checkScreenshot.empty()) return ScreenshotCheck::Run(options.checkScreenshot, options.size);
     std::vector<DigStroke> strokes;
     for (const std::string& text : options.digs) {

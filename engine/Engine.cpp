@@ -65,7 +65,7 @@ void Engine::AdvanceClock(float deltaSeconds) {
     const float clamped = std::min(deltaSeconds, time_.maximumDeltaTime);
     time_.deltaTime = clamped * time_.timeScale;
     time_.time += time_.deltaTime;
-    fixedAccumulator_ += time_.deltaTime;
+    if (!stepsHeld_) fixedAccumulator_ += time_.deltaTime;
     ++time_.frameCount;
 }
 
@@ -89,11 +89,11 @@ void Engine::Frame(float deltaSeconds) {
         Scene::BusyScope busy(*scene_);
         AdvanceClock(deltaSeconds);
         const int steps = DuePhysicsSteps();
-        for (int i = 0; i < steps; ++i) FixedStep();
+        for (int i = 0; i < steps && !stepsHeld_; ++i) FixedStep();
+        if (stepsHeld_) fixedAccumulator_ = 0.0;
         scene_->RunStarts();
         scene_->RunUpdate();
         routines_->RunFrame();
-        invokes_->Run();
         tweens_->Update();
         scene_->RunLateUpdate();
         if (render_) render_();
@@ -108,16 +108,23 @@ void Engine::FixedStep() {
     {
         Scene::BusyScope busy(*scene_);
         const float frameDelta = time_.deltaTime;
+        const double frameTime = time_.time;
         ++time_.fixedStepCount;
         time_.fixedTime += time_.fixedDeltaTime;
+        // Inside the step the clock reads the step's own time, so play
+        // does not depend on how the frames fell.
+        time_.time = time_.fixedTime;
         time_.deltaTime = time_.fixedDeltaTime;
         time_.inFixedTimeStep = true;
         scene_->RunStarts();
         scene_->RunFixedUpdate();
+        input_.StepTouchesTaken();
         routines_->RunFixedStep();
+        invokes_->Run();
         scene_->physics().Step(time_.fixedDeltaTime);
         time_.inFixedTimeStep = false;
         time_.deltaTime = frameDelta;
+        time_.time = frameTime;
     }
     // Outside a frame (tests, benchmarks) the step is its own delivery point.
     if (!inFrame_) scene_->FlushDestroyed();

@@ -18,11 +18,13 @@ class PrefabRegistry;
 // Owns the world and drives it one frame at a time. The platform layer calls
 // Frame with the measured frame time (a fixed one in headless runs).
 //
-// Order within a frame: physics steps due (each: FixedUpdate, routines waiting
-// for a physics step, the physics step with its contact callbacks), then
-// Start of new components, Update, routines, delayed calls, tweens,
-// LateUpdate, rendering, end-of-frame routines, deferred destruction and a
-// pending scene load.
+// Order within a frame: physics steps due (each: FixedUpdate, which takes the
+// touches queued for the step, routines waiting for the step or for game
+// time, delayed calls, the physics step with its contact callbacks), then
+// Start of new components, Update, frame routines, tweens, LateUpdate,
+// rendering, end-of-frame routines, deferred destruction and a pending scene
+// load. Everything that shapes play runs inside the steps, so a run plays
+// the same at any frame rate.
 class Engine {
 public:
     Engine();
@@ -48,6 +50,11 @@ public:
     // Runs exactly one physics step outside the frame loop (tests, benchmarks).
     void FixedStep();
 
+    // While held, game time runs on but no physics step is due (a level that
+    // is still being built over several frames does not start moving).
+    void HoldFixedSteps(bool held) { stepsHeld_ = held; }
+    bool fixedStepsHeld() const { return stepsHeld_; }
+
     // Called once per frame after LateUpdate (the renderer registers here).
     void SetRenderHook(std::function<void()> hook) { render_ = std::move(hook); }
 
@@ -67,6 +74,7 @@ private:
 
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
+    bool stepsHeld_ = false;
 };
 
 } // namespace engine

@@ -14,9 +14,14 @@ struct Touch {
 };
 
 // This frame's touches. The platform layer (SDL touch and mouse, or a script
-// in headless runs) fills it before each frame.
+// in headless runs) fills it before each frame. Every frame's touches also
+// queue for the next physics step, where play takes them (a frame without a
+// step passes its touches on to the next one), so the terrain changes at the
+// same step whatever the frame rate.
 class Input {
 public:
+    static constexpr std::size_t maxQueuedStepTouches = 4096;
+
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
@@ -24,10 +29,23 @@ public:
 
     glm::vec2 screenSize{1080.0f, 1920.0f};
 
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    void SetTouches(std::vector<Touch> touches) {
+        QueueStepTouches(touches);
+        touches_ = std::move(touches);
+    }
+    // Touches for the next physics step only (a script's strokes).
+    void QueueStepTouches(const std::vector<Touch>& touches) {
+        for (const Touch& t : touches)
+            if (stepTouches_.size() < maxQueuedStepTouches) stepTouches_.push_back(t);
+    }
+    // The touches queued for this step, in order; taken in FixedUpdate.
+    const std::vector<Touch>& stepTouches() const { return stepTouches_; }
+    // The step is over: its touches are gone.
+    void StepTouchesTaken() { stepTouches_.clear(); }
 
 private:
     std::vector<Touch> touches_;
+    std::vector<Touch> stepTouches_;
 };
 
 } // namespace engine

@@ -12,10 +12,10 @@ void InvokeScheduler::Add(Component& owner, std::string name, float delaySeconds
     if (!call) return;
     const TimeState& t = engine_.time();
     Entry e{&owner, Ref<Component>(&owner), std::move(name), std::move(call),
-            t.time + std::max(0.0f, delaySeconds), std::max(0.0f, repeatRate), t.frameCount};
+            t.fixedTime + std::max(0.0f, delaySeconds), std::max(0.0f, repeatRate), t.fixedStepCount};
     if (owner.timersPaused()) {
         e.paused = true;
-        e.pausedAt = t.time;
+        e.pausedAt = t.fixedTime;
     }
     entries_.push_back(std::move(e));
 }
@@ -38,7 +38,7 @@ bool InvokeScheduler::IsInvoking(const Component& owner, std::string_view name) 
 }
 
 void InvokeScheduler::SetPaused(const Component& owner, bool paused) {
-    const double now = engine_.time().time;
+    const double now = engine_.time().fixedTime;
     for (Entry& e : entries_) {
         if (e.key != &owner || e.paused == paused) continue;
         e.paused = paused;
@@ -57,16 +57,16 @@ std::size_t InvokeScheduler::Count() const {
 void InvokeScheduler::Run() {
     const TimeState& t = engine_.time();
     ++busy_;
-    // Calls added while running wait for the next frame.
+    // Calls added while running wait for the next step.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
-        if (e.cancelled || e.paused || e.addedFrame >= t.frameCount) continue;
+        if (e.cancelled || e.paused || e.addedStep >= t.fixedStepCount) continue;
         if (!e.owner) {
             e.cancelled = true;
             continue;
         }
-        if (t.time + kClockTolerance < e.due) continue;
+        if (t.fixedTime + kClockTolerance < e.due) continue;
         if (e.repeatRate > 0.0f)
             e.due += e.repeatRate;
         else

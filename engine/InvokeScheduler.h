@@ -12,8 +12,10 @@ namespace engine {
 class Component;
 class Engine;
 
-// Delayed calls by name, in scaled game time, run once per frame after the
-// routines. A call is dropped when its component is destroyed.
+// Delayed calls by name, in scaled game time. They run inside the physics
+// step that reaches their time, after the routines, so a delay ends at the
+// same step whatever the frame rate. A call is dropped when its component
+// is destroyed.
 class InvokeScheduler {
 public:
     explicit InvokeScheduler(Engine& engine) : engine_(engine) {}
@@ -36,7 +38,7 @@ private:
         std::function<void()> call;
         double due;
         float repeatRate;
-        std::int64_t addedFrame;
+        std::int64_t addedStep;
         bool cancelled = false;
         bool paused = false;
         double pausedAt = 0.0;

@@ -40,7 +40,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
     entry->paused = owner.timersPaused();
     if (entry->paused) {
         const TimeState& t = engine_.time();
-        entry->pausedAt = t.time;
+        entry->pausedAt = t.fixedTime;
         entry->pausedAtRealtime = t.unscaledTime;
         entry->pausedFrame = t.frameCount;
         entry->pausedStep = t.fixedStepCount;
@@ -92,7 +92,7 @@ void RoutineScheduler::Arm(Entry& e, Routine::Wait& w) {
     e.waitFrame = t.frameCount;
     e.waitStep = t.fixedStepCount;
     switch (w.kind) {
-    case Routine::WaitKind::Seconds: w.until = t.time + std::max(0.0, w.until); break;
+    case Routine::WaitKind::Seconds: w.until = t.fixedTime + std::max(0.0, w.until); break;
     case Routine::WaitKind::SecondsRealtime: w.until = t.unscaledTime + std::max(0.0, w.until); break;
     case Routine::WaitKind::Frames:
     case Routine::WaitKind::FixedUpdate: w.count = std::max<std::int64_t>(1, w.count); break;
@@ -106,12 +106,14 @@ bool RoutineScheduler::IsDue(Entry& e, Phase phase) {
     const TimeState& t = engine_.time();
     switch (w.kind) {
     case Routine::WaitKind::FixedUpdate: return phase == Phase::FixedStep && t.fixedStepCount >= e.waitStep + w.count;
+    // Game-time waits end in the step that reaches them, whatever the frame rate.
+    case Routine::WaitKind::Seconds:
+        return phase == Phase::FixedStep && t.fixedStepCount > e.waitStep && t.fixedTime + kClockTolerance >= w.until;
     case Routine::WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
     default: break;
     }
     if (phase != Phase::Frame || t.frameCount <= e.waitFrame) return false;
     switch (w.kind) {
-    case Routine::WaitKind::Seconds: return t.time + kClockTolerance >= w.until;
     case Routine::WaitKind::SecondsRealtime: return t.unscaledTime + kClockTolerance >= w.until;
     case Routine::WaitKind::Frames: return t.frameCount >= e.waitFrame + w.count;
     case Routine::WaitKind::Condition: return !w.condition || w.condition();
@@ -188,7 +190,7 @@ void RoutineScheduler::SetPaused(const Component& owner, bool paused) {
         if (e.key != &owner || e.paused == paused || e.stopped) continue;
         e.paused = paused;
         if (paused) {
-            e.pausedAt = t.time;
+            e.pausedAt = t.fixedTime;
             e.pausedAtRealtime = t.unscaledTime;
             e.pausedFrame = t.frameCount;
             e.pausedStep = t.fixedStepCount;
@@ -196,7 +198,7 @@ void RoutineScheduler::SetPaused(const Component& owner, bool paused) {
         }
         // The time spent paused does not count towards the wait.
         Routine::Wait& w = e.leaf.promise().wait;
-        if (w.kind == Routine::WaitKind::Seconds) w.until += t.time - e.pausedAt;
+        if (w.kind == Routine::WaitKind::Seconds) w.until += t.fixedTime - e.pausedAt;
         if (w.kind == Routine::WaitKind::SecondsRealtime) w.until += t.unscaledTime - e.pausedAtRealtime;
         e.waitFrame += t.frameCount - e.pausedFrame;
         e.waitStep += t.fixedStepCount - e.pausedStep;

@@ -14,9 +14,10 @@ class Component;
 class Engine;
 
 // Runs the timed routines of every component. Each routine resumes in the
-// frame-loop phase its wait belongs to: seconds, frames and conditions after
-// Update, end-of-frame waits after rendering, physics-step waits inside each
-// physics step. A wait never ends in the same pass that began it.
+// frame-loop phase its wait belongs to: frames and conditions after Update,
+// end-of-frame waits after rendering, physics-step and game-time (seconds)
+// waits inside the physics step that reaches them. A wait never ends in the
+// same pass that began it.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(Engine& engine);

@@ -39,6 +39,7 @@ void GameManager::OnRemoteConfigResponse() {
 }
 
 void GameManager::OnDestroy() {
+    if (buildRunning) HoldLevelSteps(false);
     if (instance != this) return;
     instance = nullptr;
     LevelCommands::current = {};

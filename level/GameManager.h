@@ -12,6 +12,7 @@
 #include "core/audio/SandSound.h"
 #include "core/camera/ScreenMapping.h"
 #include "level/runtime/LevelBroadcaster.h"
+#include "level/runtime/LevelRunResult.h"
 #include "level/runtime/NoAdsOfferCounter.h"
 #include "level/runtime/RuntimeMinerHost.h"
 #include "level/runtime/RuntimeObstacleHost.h"
@@ -225,6 +226,18 @@ public:
     // Coins picked up in this attempt, whatever the level's state.
     int coinsPickedUp = 0;
 
+    // The physics step at which the built level started moving.
+    long long levelStartStep = 0;
+    // Physics steps the built level has run.
+    long long LevelSteps() const;
+    // When above 0, no step runs after the level's that many steps (a run
+    // with a time limit ends at the same step at any frame rate).
+    long long stepLimit = 0;
+    // Set once, at the step where the level was won or lost.
+    std::optional<LevelRunResult> outcome;
+    // The level as it stands now: the decided outcome, or a running one.
+    LevelRunResult CurrentOutcome() const;
+
     void MinerDidExit(engine::Component& miner);
     void MinerDidDie(engine::Component& miner);
     void GameIsLost(bool force);
@@ -268,6 +281,8 @@ private:
     void RecordEvent(PlaybackItem item, int index, const engine::Transform& at, PlaybackAction action,
                      int minerState);
     bool RecordObstacleEvent(engine::Component& object, PlaybackAction action);
+    void NoteOutcome(const char* result);
+    void HoldLevelSteps(bool held);
 
     RuntimeMinerHost minerHost_{*this};
     RuntimeObstacleHost obstacleHost_{*this};

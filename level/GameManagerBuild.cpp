@@ -94,7 +94,7 @@ void GameManager::SetupLevel(int themeIndex) {
     ads.RequestRV();
 
     StopCoroutine("BuildLevel");
-    buildRunning = false;
+    HoldLevelSteps(false);
     if (levelData) StartCoroutine(BuildLevel(true), "BuildLevel");
     if (fastForward) EndFastForward();
     solutions().guided.SetupLevel(currentId);
@@ -120,8 +120,15 @@ void GameManager::ApplySurfaceLook() {
     look.rockBevelColor = rockBevelColor;
 }
 
+void GameManager::HoldLevelSteps(bool held) {
+    buildRunning = held;
+    scene().engine().HoldFixedSteps(held);
+}
+
 engine::Routine GameManager::BuildLevel(bool frameDelay) {
-    buildRunning = true;
+    // Nothing moves until the last part is built, however the frames fall.
+    HoldLevelSteps(true);
+    outcome.reset();
     const auto started = std::chrono::steady_clock::now();
     LevelData& data = *levelData;
     const int levelId = data.level_id;
@@ -180,7 +187,8 @@ engine::Routine GameManager::BuildLevel(bool frameDelay) {
     lastBuildMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     ReportBuildTime();
-    buildRunning = false;
+    levelStartStep = static_cast<long long>(engine::Time::fixedStepCount());
+    HoldLevelSteps(false);
 }
 
 void GameManager::ReportBuildTime() {

@@ -47,19 +47,19 @@ void GameManager::Update() {
     const float dt = engine::Time::deltaTime();
     if (serverTimer) serverTimer->Update(dt);
     if (globalTimer) globalTimer->UpdateTimers(dt, GetServerTime());
-    if (UIManager::state != GameState::gameView) return;
+}
+
+void GameManager::RouteTouches() {
     if (EditState::EditorEnabled() && EditState::current.isMouseOverEditorWindow) {
         Logger::Log("Mouse was over LevelEditor Window");
         currentSandType = -1;
         return;
     }
-    RouteTouches();
-}
-
-void GameManager::RouteTouches() {
     if (!mapping_.valid()) mapping_.SetCamera(engine::Camera::FindMain(scene()));
     const bool solutionPlaysItself = AutoSimulateTouch() && (isPlayingSolution || isShowingSolution);
-    for (const engine::Touch& touch : scene().engine().input().touches()) {
+    // The touches of the frames since the last step, so a cut lands on the
+    // same step at any frame rate.
+    for (const engine::Touch& touch : scene().engine().input().stepTouches()) {
         if (!solutionPlaysItself) {
             if (touchHandler) touchHandler->HandleTouch(touch, engine::Time::time());
         } else if (touch.phase == engine::TouchPhase::Stationary) {
@@ -71,7 +71,9 @@ void GameManager::RouteTouches() {
 }
 
 void GameManager::FixedUpdate() {
+    if (stepLimit > 0 && !buildRunning && LevelSteps() >= stepLimit) scene().engine().HoldFixedSteps(true);
     if (UIManager::state != GameState::gameView) return;
+    RouteTouches();
     if (skipLevelInNextFrame) {
         skipLevelInNextFrame = false;
         SkipLevelNow();

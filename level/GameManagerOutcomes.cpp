@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
+#include "miners/MinerScript.h"
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "objects/BombScript.h"
@@ -70,6 +71,7 @@ void GameManager::MinerDidExit(engine::Component& miner) {
                 PlaybackAction::Exit, exiting ? static_cast<int>(exiting->state) : 0);
     if (minersLeft > 0) return;
     Logger::Log("level completed");
+    NoteOutcome("won");
     EndFastForward();
     // A recording ends with the last exit and is stored instead of the solve.
     if (isRecordingSolution) {
@@ -94,6 +96,7 @@ void GameManager::MinerDidExit(engine::Component& miner) {
 }
 
 void GameManager::MinerDidDie(engine::Component&) {
+    NoteOutcome("lost");
     UIManager::StateDidChange(GameState::gameOverView);
     EndFastForward();
     GameView::instance().PlayRestartButton("Alert");
@@ -103,9 +106,34 @@ void GameManager::GameIsLost(bool force) {
     const bool tutorialStage = level && level->stage_id == RuntimeContentIds::tutorialStageId &&
                                level->id != RuntimeContentIds::tutorialLevelWithoutLoseTip;
     if (!force && !tutorialStage) return;
+    NoteOutcome("lost");
     GameOverTipScript::instance().SetActive(true);
     Logger::Log("Animate Restart Button");
     GameView::instance().PlayRestartButton("Alert");
+}
+
+long long GameManager::LevelSteps() const {
+    return static_cast<long long>(engine::Time::fixedStepCount()) - levelStartStep;
+}
+
+LevelRunResult GameManager::CurrentOutcome() const {
+    if (outcome) return *outcome;
+    LevelRunResult now;
+    now.miners = totalMiners;
+    now.exited = totalMiners - minersLeft;
+    for (const auto& miner : minerList)
+        if (miner && !miner->isMonster && !miner->IsAlive()) ++now.dead;
+    now.coins = coinsPickedUp;
+    now.steps = buildRunning ? 0 : LevelSteps();
+    now.game_seconds = static_cast<double>(now.steps) * engine::Time::fixedDeltaTime();
+    return now;
+}
+
+void GameManager::NoteOutcome(const char* result) {
+    if (outcome || buildRunning) return;
+    LevelRunResult decided = CurrentOutcome();
+    decided.result = result;
+    outcome = decided;
 }
 
 bool GameManager::CollectGold(CoinScript& coin) {

@@ -20,7 +20,7 @@ void TouchTracker::Down(int fingerId, glm::vec2 position) {
         f->position = position;
         return;
     }
-    fingers_.push_back(Finger{fingerId, position, position});
+    fingers_.push_back(Finger{fingerId, position, position, position});
 }
 
 void TouchTracker::Move(int fingerId, glm::vec2 position) {
@@ -49,15 +49,23 @@ std::vector<TouchPoint> TouchTracker::Frame() {
     for (Finger& f : fingers_) {
         TouchPoint t{f.id, f.position, f.position - f.reported, TouchPhase::Stationary};
         if (f.began) {
+            // Where the finger went down, even when it moved on in the same
+            // frame: that stretch comes as a move in the next frame.
             t.phase = TouchPhase::Began;
+            t.position = f.down;
             t.deltaPosition = glm::vec2(0.0f);
             f.began = false;
-        } else if (f.canceled) {
+            f.reported = f.down;
+            out.push_back(t);
+            continue;
+        }
+        if (f.canceled) {
             t.phase = TouchPhase::Canceled;
+        } else if (f.position != f.reported) {
+            // A lift after a move reports the move first, so it still cuts.
+            t.phase = TouchPhase::Moved;
         } else if (f.released) {
             t.phase = TouchPhase::Ended;
-        } else if (f.position != f.reported) {
-            t.phase = TouchPhase::Moved;
         }
         f.reported = f.position;
         f.reportedLast = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

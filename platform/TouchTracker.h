@@ -6,8 +6,9 @@
 namespace platform {
 
 // Turns raw finger events, as they arrive, into per-frame touches with
-// phases. A finger that goes down and up within one frame still reports
-// Began in that frame and Ended in the next, so no tap is lost.
+// phases. A finger begins where it went down; a finger that goes down and up
+// within one frame still reports Began in that frame and Ended later, so no
+// tap is lost, and a move before a lift is reported before the lift.
 class TouchTracker {
 public:
     void Down(int fingerId, glm::vec2 position);
@@ -23,6 +24,7 @@ public:
 private:
     struct Finger {
         int id = 0;
+        glm::vec2 down{0.0f};
         glm::vec2 position{0.0f};
         glm::vec2 reported{0.0f};
         bool began = true;

@@ -11,6 +11,10 @@ class PlayerData;
 // and the restart button. Shown while the game view is.
 class InLevelDisplay : public ViewScript {
 public:
+    // The bar along the top of the screen, in pixels: the level is framed
+    // below it.
+    static constexpr float topBarHeight = 80.0f;
+
     // Set by the scene; without them the texts stay empty.
     LocalDB* localDB = nullptr;
     PlayerData* playerData = nullptr;

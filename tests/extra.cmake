@@ -73,8 +73,24 @@ add_test(NAME runtime_app_solution_missing
     sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${CMAKE_CURRENT_BINARY_DIR}/no-such-solution.txt)
 # The strokes of a won run, recorded to a file, win again when played back.
 add_test(NAME runtime_app_record_and_replay
-  COMMAND sh -c "rm -f \"$3\" && \"$1\" --headless --level \"$2\" --dig '8,43 32,43' --dig '8,47 32,47' --record \"$3\" && \"$1\" --headless --level \"$2\" --solution \"$3\" --json | grep -q '\"result\":\"won\"'"
+  COMMAND sh -c "rm -f \"$3\" && \"$1\" --headless --level \"$2\" --dig '8,23 32,23' --dig '8,27 32,27' --record \"$3\" && \"$1\" --headless --level \"$2\" --solution \"$3\" --json | grep -q '\"result\":\"won\"'"
     sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${CMAKE_CURRENT_BINARY_DIR}/recorded-1051.txt)
+
+# A level file played through the app's frame loop prints the same outcome
+# line at any --fps; in the real window (under Xvfb) as well.
+add_test(NAME runtime_app_level_same_outcome_at_any_fps
+  COMMAND sh -c "set -e; for fps in 20 144; do \"$1\" --headless --level \"$2\" --dig '8,23 32,23' --dig '8,27 32,27' --fps $fps --json | tail -1; done > \"$3\"; sort -u \"$3\" | wc -l | grep -qx 1; grep -q '\"result\":\"won\"' \"$3\""
+    sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${CMAKE_CURRENT_BINARY_DIR}/level-fps-outcomes.txt)
+add_test(NAME render_level_window_outcome_xvfb
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
+headless=$(\"$1\" --headless --level \"$2\" --dig '8,23 32,23' --dig '8,27 32,27' --json | tail -1)
+window=$(xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --level \"$2\" --dig '8,23 32,23' --dig '8,27 32,27' --fps 30 --json 2>/dev/null | tail -1)
+echo \"headless $headless\"; echo \"window   $window\"; test \"$headless\" = \"$window\""
+    sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json)
+set_tests_properties(render_level_window_outcome_xvfb PROPERTIES
+  SKIP_RETURN_CODE 77
+  TIMEOUT 240
+  ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
 
 # The content build on a copy of content/ changed by `setup` (a shell
 # command; $2 is the copy): it fails with exit 1, its message holds `expect`

@@ -5,29 +5,21 @@
 #include <glm/vec2.hpp>
 
 #include "level/runtime/LevelFileReader.h"
-
-// One finger stroke in world units, applied as a cut along its points.
-using DigStroke = std::vector<glm::vec2>;
+#include "level/runtime/LevelRunResult.h"
+#include "level/runtime/StrokeTouches.h"
 
 class HeadlessRecording;
 
-struct LevelRunResult {
-    std::string result = "running"; // "won", "lost" or "running"
-    int miners = 0;
-    int exited = 0;
-    int dead = 0;
-    int coins = 0;
-    long long steps = 0;
-    double game_seconds = 0.0;
-
-    std::string ToJson() const;
-};
-
-// Plays a level without a window: builds it, applies the strokes before
-// the first physics step and steps until a win, a loss or the time limit.
+// Plays a level file without a window (the null renderer, one physics step
+// a frame): the strokes go in as touches, through the touch handler as a
+// finger's would, at the built level's first step, and it steps until a win,
+// a loss or the time limit.
 class HeadlessLevelRun {
 public:
     static constexpr double defaultSeconds = 120.0;
+    // The screen the strokes are mapped through, the window's default.
+    static constexpr int screenWidth = 540;
+    static constexpr int screenHeight = 960;
 
     // With `recording` the strokes are recorded (a finished recording is
     // the win) or a solution plays back.

@@ -24,17 +24,6 @@ void HeadlessRecording::Begin(GameManager& game) {
     driver.recorder.BeginRecording();
 }
 
-void HeadlessRecording::StrokeBegan(const DigStroke& stroke) {
-    if (!game_ || playback_) return;
-    SolutionDriver& driver = game_->solutions();
-    driver.TouchBegan();
-    for (const glm::vec2& point : stroke) driver.TouchMoved(point);
-}
-
-void HeadlessRecording::StrokeEnded() {
-    if (game_ && !playback_) game_->solutions().TouchEnded();
-}
-
 const std::string& HeadlessRecording::Compressed() const {
     static const std::string none;
     return recorded_ ? *recorded_ : none;

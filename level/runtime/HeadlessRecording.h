@@ -7,21 +7,16 @@
 
 class GameManager;
 
-// The solution side of a headless level run: either records the strokes as
-// the touch handler would, or plays a solution back as a free hint.
+// The solution side of a level-file run: either records the strokes, which
+// reach the touch handler as touches, or plays a solution back as a free hint.
 class HeadlessRecording {
 public:
     static HeadlessRecording Record() { return HeadlessRecording(std::nullopt); }
     static HeadlessRecording Play(Solution solution) { return HeadlessRecording(std::move(solution)); }
 
-    // The built level, before the first stroke and physics step; the object
+    // The built level, before its first touch and physics step; the object
     // must stay where it is from here until the run ends.
     void Begin(GameManager& game);
-    // Around the cut of one stroke: the finger goes down along its points,
-    // then lifts.
-    void StrokeBegan(const DigStroke& stroke);
-    void StrokeEnded();
-
     // The last miner went out while recording.
     bool Recorded() const { return recorded_.has_value(); }
     // The compressed text of the finished recording; empty when too large.

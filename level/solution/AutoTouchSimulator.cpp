@@ -9,10 +9,10 @@
 #include "engine/Time.h"
 
 engine::Routine AutoTouchSimulator::Co_AutoSimulateTouch() {
-    co_await engine::NextFrame{};
+    co_await engine::WaitForFixedUpdate{};
     while (game_.isPlayingSolution) {
         Tick(engine::Time::timeScale());
-        co_await engine::NextFrame{};
+        co_await engine::WaitForFixedUpdate{};
     }
 }
 

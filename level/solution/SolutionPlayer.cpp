@@ -43,9 +43,10 @@ void SolutionPlayer::Stop() {
 }
 
 engine::Routine SolutionPlayer::StartPlaybackDelayed() {
-    co_await engine::WaitForEndOfFrame{};
-    // A restarted level builds over a few frames; its miners must exist first.
-    if (game_.buildRunning) co_await engine::WaitWhile{[this] { return game_.buildRunning; }};
+    // A restarted level builds over a few frames, with its steps held: the
+    // playback starts in the built level's first step.
+    do co_await engine::WaitForFixedUpdate{};
+    while (game_.buildRunning);
     if (!game_.isPlayingSolution) co_return;
     if (game_.physicsPaused) game_.ResumePhysics();
     StartPlayback();

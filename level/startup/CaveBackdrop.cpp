@@ -16,6 +16,9 @@ namespace {
 constexpr float kLevelWidth = 40.0f; // the eight playable columns
 constexpr float kBackgroundZ = 20.0f;
 constexpr float kBackgroundRepeat = 60.0f;
+// Raises the camera so the cave's rows 2 to 13 (y 10 to 70) show below the
+// top bar on 9:16, 9:19.5 and 3:4 screens alike.
+constexpr float kCameraTilt = 0.27f;
 
 // A quad from (x0, y0) to (x1, y1) at depth z whose texture is fixed in
 // world space, repeating every `repeat` units.
@@ -45,7 +48,9 @@ void CaveBackdrop::Build(engine::Scene& scene) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->backgroundColor = {0.08f, 0.06f, 0.05f, 1.0f};
     cameraObject->transform().setPosition({kLevelWidth * 0.5f, 0.0f, 0.0f});
-    scene.CreateObject("CameraScript")->AddComponent<CameraScript>();
+    auto* framing = scene.CreateObject("CameraScript")->AddComponent<CameraScript>();
+    framing->tilt = kCameraTilt;
+    framing->RefreshCameraAspect();
 
     auto* lightObject = scene.CreateObject("Directional Light");
     lightObject->transform().setEulerAngles({50.0f, -30.0f, 0.0f});

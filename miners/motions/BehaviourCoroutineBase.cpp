@@ -6,13 +6,13 @@
 #include "miners/MinerScript.h"
 
 namespace {
-engine::Routine WaitOneFrame() { co_await engine::NextFrame{}; }
+engine::Routine WaitOneStep() { co_await engine::WaitForFixedUpdate{}; }
 } // namespace
 
 BehaviourCoroutineBase::BehaviourCoroutineBase(MinerScript& m, std::string className)
     : miner(m), className_(std::move(className)) {}
 
-engine::Routine BehaviourCoroutineBase::GetRoutine(const std::vector<float>&) { return WaitOneFrame(); }
+engine::Routine BehaviourCoroutineBase::GetRoutine(const std::vector<float>&) { return WaitOneStep(); }
 
 void BehaviourCoroutineBase::StartCoroutine(const std::vector<float>& parameters) {
     if (!miner.isActiveAndEnabled()) return;

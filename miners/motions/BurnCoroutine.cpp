@@ -35,12 +35,12 @@ engine::Routine BurnCoroutine::Burn(MinerScript& miner) {
 
     const MinerLooks looks = MinerLooks::Of(miner);
     const glm::vec4 from = looks.body ? looks.body->material().GetColor("_Color") : glm::vec4(1.0f);
-    co_await MotionPhase::Frames(kDarkenDuration, [&](float t) {
+    co_await MotionPhase::Steps(kDarkenDuration, [&](float t) {
         if (looks.body) looks.body->material().SetColor("_Color", from * GJLerp::EaseInQuad(1.0f, 0.0f, t, kDarkenDuration));
     });
     if (flames) flames->Stop();
     // Our materials have no dissolve pass: the body fades out instead.
-    co_await MotionPhase::Frames(kDissolveDuration, [&](float t) {
+    co_await MotionPhase::Steps(kDissolveDuration, [&](float t) {
         if (!looks.body) return;
         glm::vec4 c = looks.body->material().GetColor("_Color");
         c.a = GJLerp::LinearTween(1.0f, 0.0f, t, kDissolveDuration);

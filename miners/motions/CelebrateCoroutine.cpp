@@ -26,7 +26,7 @@ engine::Routine CelebrateCoroutine::Celebrate(MinerScript& miner) {
     MotionPhase::Stop(miner);
     if (miner.rigidBody) miner.rigidBody->setBodyType(engine::RigidbodyType2D::Kinematic);
 
-    co_await MotionPhase::Frames(kDuration, [&](float t) {
+    co_await MotionPhase::Steps(kDuration, [&](float t) {
         if (miner.rigidBody) miner.rigidBody->setPosition(MotionPhase::HopTo(startPos, endPos, t, kDuration));
         MotionPhase::SetDepth(miner, GJLerp::EaseInQuad(depthFrom, MotionPhase::kDepthAxis * 3.0f, t, kDuration));
         MotionPhase::StraightenRoll(miner);

@@ -29,7 +29,7 @@ engine::Routine ExitCoroutine::Exit(MinerScript& miner) {
     miner.DebugText("Start Coroutine Exit_CR");
     const float startAngle = miner.turnAngle;
     miner.currentAngle = 0.0f;
-    co_await MotionPhase::Frames(kTurnDuration, [&](float t) {
+    co_await MotionPhase::Steps(kTurnDuration, [&](float t) {
         miner.turnAngle = GJLerp::EaseInOut(startAngle, 0.0f, t, kTurnDuration);
         miner.SetAnimFloat("Speed", GJLerp::EaseInOut(0.5f, 2.0f, t, kTurnDuration));
         miner.ApplyYaw();
@@ -59,8 +59,8 @@ engine::Routine ExitCoroutine::Exit(MinerScript& miner) {
     float elapsed = 0.0f;
     walkIn(elapsed);
     while (true) {
-        co_await engine::WaitForEndOfFrame{};
-        elapsed = std::min(kWalkInDuration, elapsed + engine::Time::deltaTime());
+        co_await engine::WaitForFixedUpdate{};
+        elapsed = std::min(kWalkInDuration, elapsed + engine::Time::fixedDeltaTime());
         if (elapsed > kReportAfter && !didExit) {
             miner.DebugText("will exit, didExit=" + std::string(didExit ? "true" : "false"));
             if (MinerHost::current && MinerHost::current->isRecordingSolution()) {

@@ -75,7 +75,7 @@ engine::Routine FinishClimbCoroutine::FinishClimb(MinerScript& miner) {
     if (followPath) miner.dirX = miner.pathFinder->GetFirstPointOnPath().x > miner.Position().x ? 1.0f : -1.0f;
     MotionPhase::Stop(miner);
     const float endAngle = miner.dirX * 90.0f;
-    co_await MotionPhase::Frames(kDuration, [&](float t) {
+    co_await MotionPhase::Steps(kDuration, [&](float t) {
         MotionPhase::StraightenRoll(miner);
         miner.turnAngle = GJLerp::EaseInOut(0.0f, endAngle, t, kDuration);
         miner.ApplyYaw();

@@ -39,7 +39,7 @@ engine::Routine LadderStepOff::Step(MinerScript& miner) {
     float stepped = 0.0f;
     while (stepped < kMaxStep && miner.rigidBody && miner.state == MinerState::stopClimbing) {
         const float speed = miner.walkSpeed * miner.walkingSpeedFactor;
-        const float dx = std::min(kMaxStep - stepped, speed * engine::Time::deltaTime());
+        const float dx = std::min(kMaxStep - stepped, speed * engine::Time::fixedDeltaTime());
         const glm::vec2 p = miner.rigidBody->position();
         miner.rigidBody->setPosition({p.x + miner.dirX * dx, p.y});
         stepped += dx;
@@ -48,6 +48,6 @@ engine::Routine LadderStepOff::Step(MinerScript& miner) {
             miner.rigidBody->setPosition({p.x + miner.dirX * dx, std::max(p.y, floorY)});
             break;
         }
-        co_await engine::WaitForEndOfFrame{};
+        co_await engine::WaitForFixedUpdate{};
     }
 }

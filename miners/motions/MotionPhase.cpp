@@ -8,23 +8,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerScript.h"
 
-engine::Routine MotionPhase::Frames(float duration, Body body) {
+engine::Routine MotionPhase::Steps(float duration, Body body) {
     float elapsed = 0.0f;
     body(elapsed);
     while (true) {
-        co_await engine::WaitForEndOfFrame{};
-        elapsed = std::min(duration, elapsed + engine::Time::deltaTime());
-        if (elapsed >= duration) break;
-        body(elapsed);
-    }
-}
-
-engine::Routine MotionPhase::Steps(float duration, Body body) {
-    const double start = engine::Time::time();
-    body(0.0f);
-    while (true) {
         co_await engine::WaitForFixedUpdate{};
-        const float elapsed = std::min(duration, static_cast<float>(engine::Time::time() - start));
+        elapsed = std::min(duration, elapsed + engine::Time::fixedDeltaTime());
         if (elapsed >= duration) break;
         body(elapsed);
     }

@@ -13,10 +13,9 @@ class MotionPhase {
 public:
     using Body = std::function<void(float elapsed)>;
 
-    // Runs body(0) at once and body(elapsed) after every frame while
-    // elapsed < duration; the caller's final step follows.
-    static engine::Routine Frames(float duration, Body body);
-    // The same, resumed after every physics step and timed by the game clock.
+    // Runs body(0) at once and body(elapsed) after every physics step while
+    // elapsed < duration, timed by the game clock, so a motion ends at the
+    // same step at any frame rate; the caller's final step follows.
     static engine::Routine Steps(float duration, Body body);
 
     // Roll eased a third of the way back to upright.

@@ -55,7 +55,7 @@ engine::Routine StartClimbCoroutine::StartClimb(MinerScript& miner) {
     miner.SetMinerLayer(PhysicsLayer::GetClimberLayer());
     MotionPhase::Stop(miner);
 
-    co_await MotionPhase::Frames(kDuration, [&](float t) {
+    co_await MotionPhase::Steps(kDuration, [&](float t) {
         MotionPhase::StraightenRoll(miner);
         if (!miner.isPlayingSolution && miner.rigidBody)
             miner.rigidBody->setPosition(glm::vec2(

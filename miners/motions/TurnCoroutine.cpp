@@ -19,8 +19,8 @@ engine::Routine TurnCoroutine::Phase(MinerScript& miner, float startAngle, float
         miner.offsetZ = GJLerp::EaseInOut(startDepth, endDepth, elapsed, kDuration);
         miner.ApplyDepth();
         miner.speed = 0.0f;
-        co_await engine::WaitForEndOfFrame{};
-        elapsed = std::min(kDuration, elapsed + engine::Time::deltaTime());
+        co_await engine::WaitForFixedUpdate{};
+        elapsed = std::min(kDuration, elapsed + engine::Time::fixedDeltaTime());
     }
     miner.turnAngle = endAngle;
     miner.offsetZ = endDepth;

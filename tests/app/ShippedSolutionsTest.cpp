@@ -87,9 +87,12 @@ TEST(HeadlessRecordingRun, AWonRunRecordsASolutionThatWinsAgain) {
     ASSERT_TRUE(recording.Recorded());
     const std::optional<Solution> solution = SolutionCodec::DecodeSolutionFromJsonString(recording.Compressed());
     ASSERT_TRUE(solution);
-    // A section per stroke, then the steps to the last exit.
+    // A section per stroke, then the steps to the last exit; a stroke's drag
+    // holds the finger's points from where it went down, as its touches came.
     ASSERT_EQ(solution->sectionList.size(), 3u);
-    EXPECT_EQ(solution->sectionList[0].dragList.size(), 2u);
+    const StrokeTouches first({shipped::DigScript(1051).front()});
+    EXPECT_EQ(solution->sectionList[0].dragList.size(), first.samples().size() - 1);
+    EXPECT_EQ(solution->sectionList[0].dragList.front().ToVector2(), first.samples().front().world);
     EXPECT_TRUE(solution->sectionList[0].playbackFrames.empty());
     EXPECT_FALSE(solution->sectionList[2].playbackFrames.empty());
     EXPECT_EQ(Replay(level, *solution).result, "won");

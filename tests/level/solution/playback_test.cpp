@@ -82,7 +82,7 @@ public:
         game->solutions().player.BeginPlayback(std::move(solution));
         RunFrames(1); // the playback starts at the end of this frame
         EXPECT_TRUE(game->solutions().player.Started());
-        return engine::Time::time() + engine::Time::fixedDeltaTime();
+        return engine::Time::fixedTime() + engine::Time::fixedDeltaTime();
     }
 
     FakeSolutionStore solutions{player};

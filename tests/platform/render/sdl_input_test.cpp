@@ -55,6 +55,11 @@ TEST_F(RenderSdlInputTest, MouseIsFingerZeroInPixelsFromTheBottomLeft) {
     Push(move);
     Push(Button(SDL_MOUSEBUTTONUP, 50, 200));
     source_.Poll(touches_);
+    // The move before the lift comes first, so it still cuts.
+    frame = touches_.Frame();
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_EQ(frame[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(frame[0].position, glm::vec2(100.0f, 0.0f));
     frame = touches_.Frame();
     ASSERT_EQ(frame.size(), 1u);
     EXPECT_EQ(frame[0].phase, TouchPhase::Ended);

@@ -53,6 +53,11 @@ std::vector<Case> Cases() {
          {{[](TouchTracker& t) { t.Down(0, A); }, {{0, TouchPhase::Began}}},
           {[](TouchTracker& t) { t.Up(0, A); t.Down(0, B); }, {{0, TouchPhase::Ended}, {0, TouchPhase::Began}}},
           {[](TouchTracker&) {}, {{0, TouchPhase::Stationary}}}}},
+        {"MoveAndLiftInOneFrameMovesFirst",
+         {{[](TouchTracker& t) { t.Down(0, A); }, {{0, TouchPhase::Began}}},
+          {[](TouchTracker& t) { t.Move(0, B); t.Up(0, B); }, {{0, TouchPhase::Moved}}},
+          {[](TouchTracker&) {}, {{0, TouchPhase::Ended}}},
+          {[](TouchTracker&) {}, {}}}},
         {"SecondDownActsAsMove",
          {{[](TouchTracker& t) { t.Down(0, A); }, {{0, TouchPhase::Began}}},
           {[](TouchTracker& t) { t.Down(0, B); }, {{0, TouchPhase::Moved}}}}},
@@ -83,6 +88,21 @@ TEST(RenderTouchTracker, DeltaIsTheMoveSinceTheLastFrame) {
     const TouchPoint t = tracker.Frame()[0];
     EXPECT_EQ(t.position, B);
     EXPECT_EQ(t.deltaPosition, B - A);
+}
+
+// A quick stroke that moves on before its first frame still begins where the
+// finger went down, and its first stretch comes as the next frame's move.
+TEST(RenderTouchTracker, AStrokeBeginsWhereTheFingerWentDown) {
+    TouchTracker tracker;
+    tracker.Down(0, A);
+    tracker.Move(0, B);
+    const TouchPoint began = tracker.Frame()[0];
+    EXPECT_EQ(began.phase, TouchPhase::Began);
+    EXPECT_EQ(began.position, A);
+    const TouchPoint moved = tracker.Frame()[0];
+    EXPECT_EQ(moved.phase, TouchPhase::Moved);
+    EXPECT_EQ(moved.position, B);
+    EXPECT_EQ(moved.deltaPosition, B - A);
 }
 
 TEST(RenderScriptedInput, EventsApplyAtTheirFrame) {

@@ -1,14 +1,32 @@
-#include "app/HeadlessRunner.h"
+#include "app/LevelRunner.h"
 
 #include <cstdio>
 #include <optional>
 
 #include "app/SolutionFile.h"
+#include "app/AppShell.h"
+#include "core/audio/SoundManager.h"
+#include "engine/Engine.h"
 #include "level/runtime/HeadlessLevelRun.h"
+#include "level/runtime/LevelFileRun.h"
+#include "platform/audio/AudioDeviceFactory.h"
 #include "level/runtime/HeadlessRecording.h"
 #include "level/runtime/LevelFileReader.h"
 
-int HeadlessRunner::Run(const AppOptions& options) {
+int LevelRunner::Play(const AppOptions& options, LevelFileRun& run, LevelRunResult& result,
+                      const AppShell::FrameTimes& frameTimes) {
+    // Taken after every frame: the level goes with the engine.
+    return AppShell::Run(
+        options, [&run](engine::Engine& engine) { run.Build(engine.scene()); },
+        [&run](engine::Engine& engine) { run.BeforeFrame(engine); },
+        [&run, &result](engine::Engine&) {
+            result = run.Result();
+            return !run.Done();
+        },
+        frameTimes);
+}
+
+int LevelRunner::Run(const AppOptions& options) {
     std::vector<DigStroke> digs;
     for (const std::string& text : options.digs) {
         DigStroke stroke;
@@ -35,9 +53,14 @@ int HeadlessRunner::Run(const AppOptions& options) {
     } else if (!options.record.empty()) {
         recording = HeadlessRecording::Record();
     }
-    const LevelRunResult result =
-        HeadlessLevelRun::Run(*level, digs, options.seconds.value_or(HeadlessLevelRun::defaultSeconds),
-                              recording ? &*recording : nullptr);
+    LevelFileRun run(*level, {digs, options.seconds.value_or(HeadlessLevelRun::defaultSeconds),
+                              recording ? &*recording : nullptr});
+    SoundManager sound(platform::AudioDeviceFactory::Create(options.headless));
+    SoundManager::Install(&sound);
+    LevelRunResult result;
+    const int code = Play(options, run, result);
+    SoundManager::Install(nullptr);
+    if (code != 0) return code;
     if (options.json) std::printf("%s\n", result.ToJson().c_str());
     else std::printf("%s: %d of %d miners out in %.2f s\n", result.result.c_str(), result.exited, result.miners,
                      result.game_seconds);
