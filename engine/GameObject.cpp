@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Scene.h"
+#include "engine/physics/Collider2D.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -70,8 +71,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+    const int moving = staticColliders_;
+    if (parent_) parent_->CountStaticColliders(-moving);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->CountStaticColliders(moving);
+    StaticCollidersMoved();
     Scene::StructureChanged();
 
     if (worldPositionStays) {
@@ -84,6 +89,18 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.setLocalScale(scale);
     }
     PropagateActive(wasActive);
+}
+
+void GameObject::CountStaticColliders(int delta) {
+    if (delta == 0) return;
+    for (GameObject* o = this; o; o = o->parent_) o->staticColliders_ += delta;
+}
+
+void GameObject::StaticCollidersMoved() {
+    if (staticColliders_ <= 0) return;
+    for (auto& c : components_)
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get())) collider->poseMoved_ = true;
+    for (GameObject* child : children_) child->StaticCollidersMoved();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -106,9 +106,16 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class Transform;
+    friend class Collider2D;
     void Attach(std::unique_ptr<Component> c);
     int Deliver(std::string_view message, const std::any& arg);
     void PropagateActive(bool wasActive);
+    // This pose or the chain above it changed: the body-less colliders at and
+    // below learn it, so the physics need not compare their poses every step.
+    void StaticCollidersMoved();
+    // Adds `delta` to the count of body-less colliders below, here and upwards.
+    void CountStaticColliders(int delta);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -121,6 +128,8 @@ private:
     bool activeSelf_ = true;
     bool dontDestroyOnLoad_ = false;
     GameObject* parent_ = nullptr;
+    int staticColliders_ = 0; // built body-less colliders at and below
+
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

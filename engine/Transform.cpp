@@ -59,6 +59,11 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::Changed() {
+    ++version_;
+    owner_.StaticCollidersMoved();
+}
+
 const glm::mat4& Transform::World() const {
     static std::atomic<std::uint64_t> stamps{0};
     const Transform* p = parent();

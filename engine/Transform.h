@@ -65,7 +65,7 @@ public:
     void Rotate(const glm::vec3& eulerDegrees);
 
 private:
-    void Changed() { ++version_; }
+    void Changed();
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};

@@ -93,8 +93,14 @@ Rigidbody2D* Collider2D::FindBody() const {
     return nullptr;
 }
 
+bool Collider2D::Quiet() const {
+    return countedStatic_ && built_ && !dirty_ && !pending_ && !poseMoved_ && wanted_ && alive() &&
+           gameObject().layer == cachedLayer_;
+}
+
 void Collider2D::Poll() {
     pending_ = false;
+    poseMoved_ = false;
     if (!alive() || !wanted_) {
         Drop();
         return;
@@ -146,6 +152,10 @@ void Collider2D::Build() {
         attached_->ApplyMass();
     }
     if (isHollow()) physics_->SetHollowBuilt(this, true);
+    if (ownBody_ && !countedStatic_) {
+        countedStatic_ = true;
+        gameObject().CountStaticColliders(1);
+    }
     physics_->OnColliderBuilt(*this);
 }
 
@@ -174,6 +184,10 @@ void Collider2D::ReleaseFixtures() {
     } else if (body_) {
         physics_->SetHollowBuilt(this, false);
         for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
+    }
+    if (countedStatic_) {
+        countedStatic_ = false;
+        gameObject().CountStaticColliders(-1);
     }
     ownBody_ = nullptr;
     body_ = nullptr;

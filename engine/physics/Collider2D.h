@@ -75,6 +75,7 @@ protected:
 private:
     friend class Physics2D;
     friend class Rigidbody2D;
+    friend class GameObject;
     Rigidbody2D* FindBody() const;
     void Poll();
     void Build();
@@ -100,6 +101,13 @@ private:
     bool built_ = false;
     bool dirty_ = true;
     bool pending_ = false;
+    // Built without a body, and counted so on its object's chain.
+    bool countedStatic_ = false;
+    // The pose of its object or one above changed since the last poll.
+    bool poseMoved_ = false;
+    // Nothing a poll would act on can have changed: built without a body,
+    // not marked and unmoved (alive, wanted and layer are read as they are).
+    bool Quiet() const;
 };
 
 } // namespace engine

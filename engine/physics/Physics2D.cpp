@@ -180,7 +180,8 @@ void Physics2D::RefilterAll() {
 }
 
 void Physics2D::SyncColliders() {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->Poll();
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (!colliders_[i]->Quiet()) colliders_[i]->Poll();
     pending_.clear();
 }
 

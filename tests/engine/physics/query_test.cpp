@@ -184,6 +184,58 @@ TEST_F(PhysicsQuery, PointsFindTheCellTheyAreInAmongManyAndAfterChanges) {
     EXPECT_EQ(at({40.2f, 39.8f}), "-");
 }
 
+// Body-less colliders are not compared every step; whatever moves them must
+// still reach the world by the next step: their own pose, a parent's pose,
+// a new parent (with or without keeping the world pose), a parent's scale,
+// a layer change, a disable and a destroy.
+TEST_F(PhysicsQuery, EveryWayOfMovingABodylessColliderReachesTheWorld) {
+    GameObject* root = scene.CreateObject("Root");
+    GameObject* holder = scene.CreateObject("Holder", root);
+    GameObject* wall = StaticBox("Wall", {0.0f, 0.0f}, {1.0f, 1.0f});
+    wall->SetParent(holder, false);
+    GameObject* other = scene.CreateObject("Other");
+    other->transform().setLocalPosition({0.0f, 20.0f, 0.0f});
+    Step(1);
+    auto wallAt = [&](glm::vec2 p) {
+        Collider2D* c = physics.OverlapPoint(p);
+        return c && c->gameObject().name == "Wall";
+    };
+    struct Move {
+        const char* what;
+        std::function<void()> apply;
+        glm::vec2 now;
+        glm::vec2 notThere;
+    };
+    const std::vector<Move> moves = {
+        {"own pose", [&] { wall->transform().setLocalPosition({3.0f, 0.0f, 0.0f}); }, {3.0f, 0.0f}, {0.0f, 0.0f}},
+        {"parent's pose", [&] { holder->transform().setLocalPosition({0.0f, 5.0f, 0.0f}); }, {3.0f, 5.0f}, {3.0f, 0.0f}},
+        {"root's pose", [&] { root->transform().setLocalPosition({-10.0f, 0.0f, 0.0f}); }, {-7.0f, 5.0f}, {3.0f, 5.0f}},
+        {"new parent, local pose kept", [&] { wall->SetParent(other, false); }, {3.0f, 20.0f}, {-7.0f, 5.0f}},
+        {"parent's scale", [&] { other->transform().setLocalScale({4.0f, 4.0f, 1.0f}); }, {12.0f, 20.0f}, {3.0f, 20.0f}},
+        {"back, world pose kept", [&] { wall->SetParent(holder, true); }, {12.0f, 20.0f}, {-7.0f, 5.0f}},
+        {"parent moved after", [&] { root->transform().setLocalPosition({-9.0f, 0.0f, 0.0f}); }, {14.5f, 20.0f}, {10.5f, 20.0f}},
+    };
+    for (const Move& m : moves) {
+        m.apply();
+        Step(1);
+        EXPECT_TRUE(wallAt(m.now)) << m.what;
+        EXPECT_FALSE(wallAt(m.notThere)) << m.what;
+    }
+    wall->layer = 7;
+    Step(1);
+    EXPECT_EQ(physics.OverlapPoint({13.0f, 20.0f}, LayerMask::FromLayer(0)), nullptr);
+    EXPECT_TRUE(wallAt({13.0f, 20.0f}));
+    wall->GetComponent<engine::BoxCollider2D>()->setEnabled(false);
+    Step(1);
+    EXPECT_FALSE(wallAt({13.0f, 20.0f}));
+    wall->GetComponent<engine::BoxCollider2D>()->setEnabled(true);
+    Step(1);
+    EXPECT_TRUE(wallAt({13.0f, 20.0f}));
+    scene.Destroy(holder);
+    Step(1);
+    EXPECT_EQ(physics.OverlapPoint({13.0f, 20.0f}), nullptr);
+}
+
 TEST_F(PhysicsQuery, OverlapAllFindsEachColliderOnce) {
     Row();
     const auto all = physics.OverlapBoxAll({6.0f, 0.0f}, {14.0f, 1.0f}, 0.0f);
