@@ -260,11 +260,12 @@ void PlayerData::EnterNewLevel(const Level& level) {
     if (picker == kInsanePicker) recent_insane_level_id = level_id;
     collectedCoins.clear();
     collectedValue = 0;
+    savingFailed = false;
 }
 
 void PlayerData::LevelCompleted(const Level& level) {
     level_id = level.id;
-    if (level.stage_id >= kFirstCreditedStageId && store_) {
+    if (level.stage_id >= kFirstCreditedStageId && store_ && !savingFailed) {
         const NextLevelInfo next = store_->FindNextLevelInfo(level.id, false);
         if (store_->FindStagePicker(next.stage_id) == kMainMapPicker) {
             StoreInt(K::LEVEL_ID_KEY, next.level_id);

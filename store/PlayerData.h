@@ -31,6 +31,9 @@ public:
     int next_level_id = 0;
     int recent_daily_level_id = 0;
     int recent_insane_level_id = 0;
+    // The last level's solve could not be stored; the level-complete step then
+    // stores nothing either. Cleared when a level is entered.
+    bool savingFailed = false;
     std::vector<int> collectedCoins;
     int collectedValue = 0;
     bool IsSolutionFtueDisplayed = false;

@@ -42,14 +42,24 @@ bool LevelPlay::DidSolveLevel(int level_id, const std::vector<int>& goldList) {
     const bool firstSolve = row.solved == 0;
     row.p1 = mask.bits;
     row.p2 = mask.count;
+    bool saved = false;
     if (firstSolve) {
         row.unlocked = row.solved = row.solved_times = 1;
-        stats_.Update(level_id, {{"unlocked", 1}, {"solved", 1}, {"solved_times", 1}, {"p1", row.p1}, {"p2", row.p2}});
-        ctx_.player.LevelSolved();
+        saved = stats_.Update(level_id,
+                              {{"unlocked", 1}, {"solved", 1}, {"solved_times", 1}, {"p1", row.p1}, {"p2", row.p2}});
     } else {
         ++row.solved_times;
-        stats_.Update(level_id, {{"solved_times", row.solved_times}, {"p1", row.p1}, {"p2", row.p2}});
+        saved = stats_.Update(level_id, {{"solved_times", row.solved_times}, {"p1", row.p1}, {"p2", row.p2}});
     }
+    // The score and the next level live in the preferences: they move only
+    // once the player file holds the solve, so a full disk cannot split them.
+    if (!saved) {
+        Logger::Error("Saving failed: level " + std::to_string(level_id) +
+                      " is not stored as solved (the player file could not be written)");
+        ctx_.player.savingFailed = true;
+        return false;
+    }
+    if (firstSolve) ctx_.player.LevelSolved();
     uploader_.UploadLevelStats(row, true);
     stages_.CheckUnlockStages();
     return firstSolve;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/TestSupport.h"
 #include "tests/store/progress/World.h"
 
 namespace {
@@ -36,6 +37,31 @@ TEST_F(LevelPlayTest, DidSolveLevelWritesCoinsAndCountsTheFirstSolveOnce) {
         EXPECT_EQ(row->solved, 1);
         EXPECT_EQ(w.player.score, c.score) << c.level;
     }
+}
+
+// A full disk: the solve is not stored, so neither is the score nor the next
+// level in the preferences; once writing works the solve counts as the first.
+TEST_F(LevelPlayTest, ASolveThatCannotBeStoredMovesNoPreferenceEither) {
+    w.AddLevel(1048, 106, 2.0);
+    ASSERT_NE(w.db.Execute("PRAGMA query_only = ON"), Database::kError);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(w.progress->play.DidSolveLevel(1046, {1}));
+    EXPECT_TRUE(log.Contains("Saving failed: level 1046"));
+    EXPECT_EQ(w.player.score, 0);
+    Level level;
+    level.id = 1046;
+    level.stage_id = 106;
+    w.player.CollectGold(0, 5);
+    w.player.LevelCompleted(level);
+    EXPECT_FALSE(w.prefs.HasKey("level_id"));
+    EXPECT_FALSE(w.prefs.HasKey("score"));
+    EXPECT_EQ(w.player.Coins(), 0);
+
+    ASSERT_NE(w.db.Execute("PRAGMA query_only = OFF"), Database::kError);
+    w.player.EnterNewLevel(level);
+    EXPECT_TRUE(w.progress->play.DidSolveLevel(1046, {1}));
+    EXPECT_EQ(w.player.score, 1);
+    EXPECT_EQ(w.prefs.GetInt("score"), 1);
 }
 
 TEST_F(LevelPlayTest, ACoinPastThirtyTwoWrapsToBitZero) {
