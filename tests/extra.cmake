@@ -114,3 +114,9 @@ content_builder_test(level_id_huge "sed -i 's/\"id\": [0-9]*/\"id\": 1e38/' \"$2
 add_test(NAME render_app_content_not_installed
   COMMAND sh -c "rm -rf \"$2\" && mkdir -p \"$2/content\" && cp \"$1\" \"$2/sandpath\" && echo garbage > \"$2/content/LocalDB001.db\" && out=$(\"$2/sandpath\" --headless --data-dir \"$2/data\" --frames 60 2>&1); rc=$?; echo \"$out\"; test $rc -eq 1 && echo \"$out\" | grep -q \"the game's files cannot be read\""
     sh $<TARGET_FILE:sandpath> ${CMAKE_CURRENT_BINARY_DIR}/broken-install)
+
+# A full disk during a win: the player is told, nothing is split (skipped
+# where no small tmpfs can be mounted).
+add_test(NAME runtime_app_full_disk
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/full-disk.sh $<TARGET_FILE:sandpath> ${CMAKE_CURRENT_BINARY_DIR}/full-disk)
+set_tests_properties(runtime_app_full_disk PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
