@@ -55,10 +55,12 @@ int DamagedCopies(const fs::path& data) {
     return n;
 }
 
-// Waits until a file named `name` is created in the watched folder, while the game runs.
-bool AwaitCreation(int watch, const std::string& name, GameProcess& game) {
+// Waits until a file named `name` is created in the watched folder, while
+// the game runs, for at most `limit`.
+bool AwaitCreation(int watch, const std::string& name, GameProcess& game, std::chrono::milliseconds limit) {
     alignas(inotify_event) char buffer[4096];
-    while (game.Running()) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (game.Running() && std::chrono::steady_clock::now() < end) {
         pollfd p{watch, POLLIN, 0};
         if (poll(&p, 1, 5) <= 0) continue;
         const ssize_t n = read(watch, buffer, sizeof buffer);
@@ -125,17 +127,26 @@ TEST(GameProcessTest, KilledWhileSavingKeepsEverySolvedLevel) {
 
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, data.c_str(), IN_CREATE), 0);
+    int watched = inotify_add_watch(watch, data.c_str(), IN_CREATE);
+    ASSERT_GE(watched, 0);
     std::mt19937 random(17);
     int kills = 0, killsAtJournal = 0;
-    const auto deadline = std::chrono::steady_clock::now() + 40s;
-    // The levels after the first whose recorded strokes win them in the game.
-    for (int i = 0; i < 12 && std::chrono::steady_clock::now() < deadline; ++i) {
+    constexpr int kKills = 10, kKillsAtJournal = 6;
+    // A loaded machine needs more runs for as many kills, never a longer wait.
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    for (int i = 0; i < 40 && (kills < kKills || killsAtJournal < kKillsAtJournal) &&
+                    std::chrono::steady_clock::now() < deadline;
+         ++i) {
+        // The levels after the first whose recorded strokes win them in the game.
         if (const int level = CurrentLevel(data); level < 1047 || level > 1050) {
             // Out of levels this test can win: again from the start.
+            inotify_rm_watch(watch, watched);
             fs::remove_all(data);
             fs::copy(snapshot, data);
             solved = SolvedLevels(data);
+            // A new folder: the watch on the old one has gone with it.
+            watched = inotify_add_watch(watch, data.c_str(), IN_CREATE);
+            ASSERT_GE(watched, 0);
         }
         const int level = CurrentLevel(data);
         Drain(watch);
@@ -144,9 +155,10 @@ TEST(GameProcessTest, KilledWhileSavingKeepsEverySolvedLevel) {
         ASSERT_TRUE(game.Started());
         bool atJournal = false;
         if (i % 4 != 3) {
-            const int nth = std::uniform_int_distribution<int>(1, 3)(random);
+            // A winning run writes the player file at least twice (time, solve).
+            const int nth = std::uniform_int_distribution<int>(1, 2)(random);
             for (int n = 0; n < nth && !atJournal; ++n)
-                if (!AwaitCreation(watch, "PlayerDB.db-journal", game)) break;
+                if (!AwaitCreation(watch, "PlayerDB.db-journal", game, 4s)) break;
                 else atJournal = n + 1 == nth;
             // Somewhere inside the transaction: writing the journal, syncing, writing the file.
             const auto until = std::chrono::steady_clock::now() +
@@ -171,8 +183,8 @@ TEST(GameProcessTest, KilledWhileSavingKeepsEverySolvedLevel) {
     }
     close(watch);
     std::printf("%d kills, %d at the journal, solved up to level %d\n", kills, killsAtJournal, CurrentLevel(data) - 1);
-    EXPECT_GE(kills, 6);
-    EXPECT_GE(killsAtJournal, 4);
+    EXPECT_GE(kills, kKills);
+    EXPECT_GE(killsAtJournal, kKillsAtJournal);
 }
 
 TEST(GameProcessTest, ASecondCopyOnTheSameFolderSaysSoAndChangesNothing) {
