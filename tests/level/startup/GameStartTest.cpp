@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "miners/MinerScript.h"
 #include "screens/GameOverView.h"
@@ -31,6 +33,14 @@ void PassTheFirstLevelTutorial(GameRun& run, bool touchLevel) {
     if (!touchLevel) return;
     run.Touch(run.engine.input().screenSize * 0.5f);
     ASSERT_FALSE(run.game().physicsPaused);
+}
+
+// A new player's start, up to the first level won.
+void WinTheFirstLevel(GameRun& run) {
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
+    DigWinningRamp(run.game());
+    ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
 }
 
 // The screens follow the state on their next frame.
@@ -78,10 +88,7 @@ TEST(GameStart, ASolvedLevelStaysSolvedAndTheNextStartOpensTheNextLevel) {
     testsupport::TempDir data;
     {
         GameRun run(data.path());
-        ASSERT_TRUE(run.RunUntilLevelShown());
-        PassTheFirstLevelTutorial(run, true);
-        DigWinningRamp(run.game());
-        ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
+        ASSERT_NO_FATAL_FAILURE(WinTheFirstLevel(run));
         OneFrame(run);
         EXPECT_TRUE(FindView<LevelCompleteView>(run)->isActive);
         EXPECT_TRUE(run.session.localDB()->IsLevelSolved(kFirstLevel));
@@ -93,13 +100,45 @@ TEST(GameStart, ASolvedLevelStaysSolvedAndTheNextStartOpensTheNextLevel) {
     EXPECT_FALSE(again.session.localDB()->IsLevelSolved(kSecondLevel));
 }
 
+// Losing the closing brace makes the preferences unreadable: the next start
+// reads the last good copy, and the score and level from the player file.
+TEST(GameStart, APreferencesFileCutShortKeepsWhatThePlayerEarned) {
+    testsupport::TempDir data;
+    {
+        GameRun run(data.path());
+        ASSERT_NO_FATAL_FAILURE(WinTheFirstLevel(run));
+        PlayerData& player = *run.session.playerData();
+        player.SetCoins(120);
+        player.SetStars(3);
+        player.SetSolutions(4);
+        player.set_no_ads(true);
+        player.SetFtueLevel(5);
+        player.SetTotalLevelAttempts(9); // the last save: its copy is the last good one
+    }
+    const auto file = data / GameSession::preferencesFile;
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text.substr(0, text.rfind('}'));
+
+    GameRun again(data.path());
+    ASSERT_TRUE(again.RunUntilLevelShown());
+    const PlayerData& player = *again.session.playerData();
+    EXPECT_EQ(player.Coins(), 120);
+    EXPECT_EQ(player.Stars(), 3);
+    EXPECT_EQ(player.Solutions(), 4);
+    EXPECT_TRUE(player.no_ads());
+    EXPECT_EQ(player.FtueLevel(), 5);
+    EXPECT_EQ(player.score, 1);
+    EXPECT_EQ(again.game().levelData->level_id, kSecondLevel);
+}
+
 TEST(GameStart, NextOnTheLevelCompleteScreenBuildsTheNextLevel) {
     testsupport::TempDir data;
     GameRun run(data.path());
-    ASSERT_TRUE(run.RunUntilLevelShown());
-    PassTheFirstLevelTutorial(run, true);
-    DigWinningRamp(run.game());
-    ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstLevel(run));
     OneFrame(run);
     run.Tap("Button Next");
     ASSERT_TRUE(run.RunUntilLevelShown());
