@@ -87,6 +87,7 @@ void GameManager::MinerDidExit(engine::Component& miner) {
         firstTime = flowStore->DidSolveLevel(id, goldList);
     }
     UIManager::LevelCompleted(id, firstTime);
+    if (playerData && playerData->savingFailed) UIManager::ShowSavingFailedPopup();
     GJAnalyticsManager::Instance().Send("level_completed",
                                         {{"level_id", std::to_string(id)},
                                          {"first_time", firstTime ? "true" : "false"},

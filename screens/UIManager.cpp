@@ -31,6 +31,11 @@ void UIManager::LevelCompleted(int level_id, bool firstTime) {
 
 void UIManager::ShowNoInternetPopup(bool, std::function<void()>, std::function<void()>) { ++noInternetPopups; }
 
+void UIManager::ShowSavingFailedPopup() {
+    ++savingFailedPopups;
+    Logger::Error("Your progress could not be saved: the device may be full. Free some space and play the level again.");
+}
+
 void UIManager::BackButtonTapped() {
     Logger::Log("Back button tapped");
     StateDidChange(backState);

@@ -14,6 +14,7 @@ public:
     static inline int lastCompletedLevel = 0;
     static inline bool lastCompletedFirstTime = false;
     static inline int noInternetPopups = 0;
+    static inline int savingFailedPopups = 0;
 
     // Stores the new state unless it is the current one and not forced.
     // Entering the game view starts the player's current level.
@@ -23,4 +24,6 @@ public:
     static void ShowNoInternetPopup(bool displayHomeScreenButton, std::function<void()> onRetryClicked = {},
                                     std::function<void()> onHomeClicked = {});
     static void BackButtonTapped();
+    // The player's progress could not be stored (a full disk): the player is told.
+    static void ShowSavingFailedPopup();
 };

@@ -15,7 +15,8 @@ mount -t tmpfs -o size=3m tmpfs "$dir" || { echo "cannot mount a tmpfs"; exit 77
 "$game" --headless --data-dir "$dir/data" --frames 60 >/dev/null 2>&1 || exit 1
 dd if=/dev/zero of="$dir/fill" bs=4096 2>/dev/null
 out=$("$game" --headless --data-dir "$dir/data" --frames 3000 --dig 20,50 --dig 20,50 --dig '20,43 38,43' 2>&1)
-echo "$out" | grep -q "Saving failed: level 1046" || { echo "$out"; echo "FAIL: the player was not told"; exit 1; }
+echo "$out" | grep -q "Saving failed: level 1046" || { echo "$out"; echo "FAIL: the failed write was not reported"; exit 1; }
+echo "$out" | grep -q "Your progress could not be saved" || { echo "$out"; echo "FAIL: the player was not told"; exit 1; }
 rm "$dir/fill"
 "$game" --headless --data-dir "$dir/data" --frames 60 >/dev/null 2>&1 || exit 1
 solved=$(sqlite3 "$dir/data/PlayerDB.db" "SELECT solved FROM LevelStats WHERE level_id = 1046")
