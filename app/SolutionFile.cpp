@@ -1,20 +1,16 @@
 #include "app/SolutionFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/solution/SolutionCodec.h"
+#include "platform/SafeFile.h"
 
 std::optional<Solution> SolutionFile::Read(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ec)) {
-        error = file.string() + ": the solution file cannot be read";
+    std::string why;
+    auto text = platform::SafeFile::ReadCapped(file, maxBytes, why);
+    if (!text) {
+        error = file.string() + ": the solution file cannot be read (it " + why + ")";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string content = text.str();
+    std::string content = std::move(*text);
     // Editors and shells add a final line break.
     while (!content.empty() && (content.back() == '\n' || content.back() == '\r' || content.back() == ' '))
         content.pop_back();
@@ -27,11 +23,9 @@ std::optional<Solution> SolutionFile::Read(const std::filesystem::path& file, st
 }
 
 bool SolutionFile::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text << '\n';
-    out.close();
-    if (!out) {
-        error = file.string() + ": the solution cannot be written";
+    std::string why;
+    if (!platform::SafeFile::WriteAtomically(file, text + "\n", why)) {
+        error = file.string() + ": the solution cannot be written (" + why + ")";
         return false;
     }
     return true;

@@ -67,10 +67,13 @@ endforeach()
 target_compile_definitions(app_tests PRIVATE SANDPATH_EXE="$<TARGET_FILE:sandpath>")
 add_dependencies(app_tests sandpath)
 
-# A solution file that is not there: one line, exit 2.
-add_test(NAME runtime_app_solution_missing
-  COMMAND sh -c "out=$(\"$1\" --headless --level \"$2\" --solution \"$3\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && test $(echo \"$out\" | wc -l) -eq 1 && echo \"$out\" | grep -q 'cannot be read'"
-    sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${CMAKE_CURRENT_BINARY_DIR}/no-such-solution.txt)
+# A solution file that is not there, or not a file: one line, exit 2.
+foreach(case "missing;${CMAKE_CURRENT_BINARY_DIR}/no-such-solution.txt" "dev_zero;/dev/zero")
+  list(POP_FRONT case name path)
+  add_test(NAME runtime_app_solution_${name}
+    COMMAND sh -c "out=$(\"$1\" --headless --level \"$2\" --solution \"$3\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 2 && test $(echo \"$out\" | wc -l) -eq 1 && echo \"$out\" | grep -q 'cannot be read'"
+      sh $<TARGET_FILE:sandpath> ${PROJECT_SOURCE_DIR}/content/levels/1051.json ${path})
+endforeach()
 # The strokes of a won run, recorded to a file, win again when played back.
 add_test(NAME runtime_app_record_and_replay
   COMMAND sh -c "rm -f \"$3\" && \"$1\" --headless --level \"$2\" --dig '8,23 32,23' --dig '8,27 32,27' --record \"$3\" && \"$1\" --headless --level \"$2\" --solution \"$3\" --json | grep -q '\"result\":\"won\"'"

@@ -10,6 +10,7 @@
 
 #include "core/JsonText.h"
 #include "core/solution/SolutionCodec.h"
+#include "platform/SafeFile.h"
 
 #include "tools/content_builder/ContentError.h"
 #include "tools/content_builder/LevelFile.h"
@@ -76,11 +77,10 @@ std::vector<LevelSolution> ContentSource::Solutions(const std::vector<Level>& le
         const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), id);
         if (ec != std::errc() || end != stem.data() + stem.size() || !lastChange.count(id))
             throw ContentError(file.string() + ": not named after a level id in levels/");
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw ContentError(file.string() + ": cannot be read");
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto solution = SolutionCodec::DecodeSolutionFromJsonString(text.str());
+        std::string error;
+        const auto text = platform::SafeFile::ReadCapped(file, JsonText::MaxFileBytes, error);
+        if (!text) throw ContentError(file.string() + ": " + error);
+        const auto solution = SolutionCodec::DecodeSolutionFromJsonString(*text);
         if (!solution || solution->sectionList.empty())
             throw ContentError(file.string() + ": does not read as a solution (see the error above)");
         // Plain JSON is accepted too; the table keeps the compressed form.
