@@ -93,11 +93,6 @@ Rigidbody2D* Collider2D::FindBody() const {
     return nullptr;
 }
 
-bool Collider2D::Quiet() const {
-    return countedStatic_ && built_ && !dirty_ && !pending_ && !poseMoved_ && wanted_ && alive() &&
-           gameObject().layer == cachedLayer_;
-}
-
 void Collider2D::Poll() {
     pending_ = false;
     poseMoved_ = false;

@@ -107,7 +107,10 @@ private:
     bool poseMoved_ = false;
     // Nothing a poll would act on can have changed: built without a body,
     // not marked and unmoved (alive, wanted and layer are read as they are).
-    bool Quiet() const;
+    bool Quiet() const {
+        return countedStatic_ && built_ && !dirty_ && !pending_ && !poseMoved_ && wanted_ && alive() &&
+               gameObject().layer == cachedLayer_;
+    }
 };
 
 } // namespace engine
