@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/ShippedLevels.h"
+#include "core/LevelDataJson.h"
 #include "platform/Log.h"
 
 extern char** environ;
@@ -94,6 +95,46 @@ void BM_WholeProcessPlay(benchmark::State& state, const bench::ShippedLevel& shi
     // On a loaded machine the game's own CPU time says more than the wall clock.
     if (cpuSeconds > 0.0) state.counters["x_realtime_cpu"] = gameSeconds / cpuSeconds;
 }
+
+// The first shipped level crowded with 20 miners (a row along its top) or
+// 80 wooden boxes (a block above its sand), played headless for ten game
+// seconds without digging: "us_per_step" is the wall time of a physics step
+// with everything around it (one step is one headless frame); the target is
+// under 1 ms. The build is in the time too, spread over the 500 steps.
+void BM_CrowdedLevel(benchmark::State& state, bool props) {
+    const std::vector<bench::ShippedLevel> levels = bench::ShippedLevels();
+    if (levels.empty()) return state.SkipWithError("no shipped levels");
+    auto level = bench::ReadQuietly(levels.front(), state);
+    if (!level) return;
+    LevelData& data = level->data;
+    if (props) {
+        for (int i = 0; i < 80; ++i) {
+            Obstacle box;
+            box.type = ObstacleType::WoodBox;
+            box.pos = {4.0f + static_cast<float>(i % 10) * 3.5f, 64.0f + static_cast<float>(i / 10) * 2.5f};
+            data.obstacles.push_back(box);
+        }
+    } else {
+        const MinerItem first = data.minerItems.empty() ? MinerItem{{30.0f, 62.9f}, 1.0f, 0} : data.minerItems.front();
+        data.minerItems.clear();
+        for (int i = 0; i < 20; ++i)
+            data.minerItems.push_back({{3.0f + static_cast<float>(i) * 1.8f, first.pos.y}, i % 2 ? -1.0f : 1.0f, 0});
+    }
+    // The build reads the level's row, as a level from the store would be.
+    if (level->row) level->row->leveldata = nlohmann::ordered_json(data).dump();
+    long long steps = 0;
+    LevelRunResult run;
+    for (auto _ : state) {
+        run = HeadlessLevelRun::Run(*level, {}, 10.0);
+        steps += run.steps;
+    }
+    state.counters["miners"] = run.miners;
+    state.counters["steps"] = static_cast<double>(run.steps);
+    state.counters["us_per_step"] = benchmark::Counter(static_cast<double>(steps) * 1e-6,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_CrowdedLevel, miners20, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CrowdedLevel, props80, true)->Unit(benchmark::kMillisecond);
 
 const int registered = [] {
     for (const bench::ShippedLevel& level : bench::ShippedLevels()) {
