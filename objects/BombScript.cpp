@@ -148,5 +148,7 @@ void BombScript::PlayBlast() {
         bombSource->clip = bombClips[static_cast<std::size_t>(SoundRandom::Range(0, static_cast<int>(bombClips.size())))];
         bombSource->Play();
     }
-    if (PlayerSwitches::vibrateOn && haptics) haptics->VibrateDevice(ImpactFeedbackStyle::Heavy);
+    if (!PlayerSwitches::vibrateOn) return;
+    if (!haptics) haptics = HapticManager::Instance();
+    if (haptics) haptics->VibrateDevice(ImpactFeedbackStyle::Heavy);
 }

@@ -21,7 +21,7 @@ public:
     std::vector<std::string> bombClips{"bomb_blast_1", "bomb_blast_2"};
     std::string fuseClip = "bomb_fuse";
     engine::Renderer* thisRenderer = nullptr;
-    // None: the bomb does not vibrate the device.
+    // The scene's manager unless set.
     HapticManager* haptics = nullptr;
 
     // The fuse is burning.

@@ -14,6 +14,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "objects/BombImpact.h"
+#include "platform/Vibrator.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -223,10 +224,14 @@ TEST_F(Bombs, AnExplodedBombDoesNotGoOffAgain) {
     BuildBombs({20.0f});
     BombScript* bomb = BombAt(0);
     testsupport::LogCapture log;
+    platform::Vibrator::Reset();
     bomb->ExplodeNow(false);
+    EXPECT_EQ(platform::Vibrator::count(), 1);
+    EXPECT_EQ(platform::Vibrator::lastMilliseconds(), 100) << "a heavy vibration";
     bomb->ExplodeNow(false); // a fire that finishes late
     bomb->ExplodeNow(true);  // a repeated record
     EXPECT_EQ(log.Count("trigger bomb explosion"), 1);
+    EXPECT_EQ(platform::Vibrator::count(), 1);
 }
 
 TEST_F(Bombs, AnExplosionWhileRecordingIsAnExplodeEntryThatPlaybackSetsOff) {
