@@ -67,6 +67,8 @@ void BreakableRockScript::TakeRockLook() {
     if (!thisRenderer || !ObstacleHost::current) return;
     const SurfaceLook rock = ObstacleHost::current->rockLook();
     engine::Material& look = thisRenderer->material();
+    // Unlit, like the cave's own rock faces, so the block reads as rock and not as a hole.
+    look.lit = false;
     if (rock.texture) look.SetTexture("_MainTex", rock.texture);
     look.SetColor("_Color", rock.color * kDarker);
     if (rock.bump) look.SetTexture("_BumpMap", rock.bump);
