@@ -1,8 +1,25 @@
 #include "store/DatabaseFileCheck.h"
 
+#include <string>
 #include <system_error>
 
 #include "store/db/Database.h"
+
+namespace {
+
+// SQLite writes whole pages: a file that ends inside a page lost its tail,
+// even where the lost bytes happened to be zeros the check cannot miss.
+std::string CutShort(Database& db, const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    const auto rows = db.Query("PRAGMA page_size");
+    if (ec || !rows || rows->empty()) return {};
+    const std::int64_t page = rows->front().Int("page_size");
+    if (page <= 0 || size % static_cast<std::uintmax_t>(page) == 0) return {};
+    return "is cut short: " + std::to_string(size) + " bytes, not whole pages of " + std::to_string(page);
+}
+
+} // namespace
 
 DatabaseFileCheck::Result DatabaseFileCheck::Check(const std::filesystem::path& file,
                                                    const std::vector<std::string_view>& tables) {
@@ -26,6 +43,8 @@ DatabaseFileCheck::Result DatabaseFileCheck::Check(const std::filesystem::path& 
                !rows || rows->empty() || rows->front().Text("integrity_check") != "ok") {
         // The full check, not the quick one: only it compares indexes with their tables.
         result = {false, "is damaged: " + (rows && !rows->empty() ? rows->front().Text("integrity_check") : db.LastError())};
+    } else if (const std::string cut = CutShort(db, file); !cut.empty()) {
+        result = {false, cut};
     } else {
         for (std::string_view table : tables) {
             if (!db.HasTable(table)) {
