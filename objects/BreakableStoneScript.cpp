@@ -22,7 +22,9 @@ constexpr float kNoHit = 1.0f;
 constexpr float kBreakingSpeed = 10.0f;
 // The share of the speed that counts never drops below this, however flat the hit.
 constexpr float kMinHeadOn = 0.25f;
+// A stone's debris is pushed half as hard as a rock's, and its chips are half the size.
 constexpr float kStonePush = 0.5f;
+constexpr float kStoneChips = 0.5f;
 
 glm::vec2 Unit(glm::vec2 v) {
     const float len = glm::length(v);
@@ -74,5 +76,5 @@ void BreakableStoneScript::BreakNow(glm::vec3 position, glm::vec3 euler) {
         if (CoinScript* coin = held.get()) coin->Free();
     coins.clear();
     // A stone breaks without a sound of its own.
-    Burst(position, glm::vec2(euler.x, euler.y) * kStonePush, transform().localScale(), kStonePush);
+    Burst(position, glm::vec2(euler.x, euler.y) * kStonePush, transform().localScale(), kStoneChips);
 }
