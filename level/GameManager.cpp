@@ -40,6 +40,7 @@ void GameManager::OnRemoteConfigResponse() {
 
 void GameManager::OnDestroy() {
     if (buildRunning) HoldLevelSteps(false);
+    if (serverTimer) serverTimer->SaveLastSyncTimer();
     if (instance != this) return;
     instance = nullptr;
     LevelCommands::current = {};

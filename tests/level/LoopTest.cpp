@@ -112,7 +112,6 @@ TEST_F(RuntimeLoop, ClocksTickOutsideTheGameViewAndTimersAnswerWithoutAClock) {
     EXPECT_FALSE(game->DoesTimerExist("task_day"));
     EXPECT_EQ(game->GetServerTime(), ServerTimer::TimePoint::min());
 
-    platform::Preferences prefs;
     const ServerTimer::TimePoint start{std::chrono::seconds{1'700'000'000}};
     game->serverTimer = std::make_unique<ServerTimer>(
         prefs, [start](ServerTimer::Answer answer) { answer(true, DbDate::FormatUtc(start)); });
@@ -127,6 +126,9 @@ TEST_F(RuntimeLoop, ClocksTickOutsideTheGameViewAndTimersAnswerWithoutAClock) {
     EXPECT_EQ(game->GetServerTime(), start + std::chrono::seconds{3});
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(game->DoesTimerExist("rv_cooldown"));
+    // The clocks keep the fixture's preferences, which go before the engine does.
+    game->serverTimer.reset();
+    game->globalTimer.reset();
 }
 
 TEST_F(RuntimeLoop, FindInstanceByRecordPosition) {
