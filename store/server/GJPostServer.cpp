@@ -1,5 +1,6 @@
 #include "store/server/GJPostServer.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -10,10 +11,8 @@ void GJPostServer::Post(const std::string& url, WWWFormWithChecksum form, GJPost
 }
 
 bool GJPostServer::IsSignInScript(std::string_view url) {
-    static constexpr std::array<std::string_view, 4> scripts = {"signin.php", "login_with_googleplay.php",
-                                                                "login_with_gamecenter.php", "wizards/login.php"};
+    static constexpr std::array<std::string_view, 3> scripts = {"signin.php", "login_with_googleplay.php",
+                                                                "login_with_gamecenter.php"};
     const std::string_view script = url.substr(url.rfind('/') + 1);
-    for (std::string_view s : scripts)
-        if (s.substr(s.rfind('/') + 1) == script) return true;
-    return false;
+    return std::find(scripts.begin(), scripts.end(), script) != scripts.end();
 }

@@ -27,8 +27,10 @@ protected:
     }
 
     testsupport::FixtureServer server;
-    std::unique_ptr<LocalDB> db;
+    // The store detaches from the player's data when it goes, and the link
+    // calls into both: they go in this order, link first.
     std::unique_ptr<PlayerData> player;
+    std::unique_ptr<LocalDB> db;
     std::unique_ptr<ServerLink> link;
     ServerLinkHooks hooks;
     double now = 0.0;
