@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "platform/Log.h"
 
 namespace {
 
@@ -67,8 +66,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--seconds N] [--seed S] <corpus folder>...\n", argv[0]);
         return 2;
     }
-    // The targets log every refused input; only a crash matters here.
-    platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+    LLVMFuzzerInitialize(&argc, &argv);
     for (const Bytes& s : seeds) Feed(s);
     std::mt19937 random(seed);
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

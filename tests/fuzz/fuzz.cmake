@@ -11,7 +11,7 @@ foreach(target "level_reader;LevelReaderFuzz;level;sandpath_level"
                 "dig_parser;DigParserFuzz;dig;sandpath_editor")
   list(POP_FRONT target name source corpus lib)
   set(exe fuzz_${name})
-  set(sources ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${source}.cpp)
+  set(sources ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${source}.cpp ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/FuzzQuiet.cpp)
   if(name STREQUAL "dig_parser")
     list(APPEND sources ${PROJECT_SOURCE_DIR}/app/DigScript.cpp)
   endif()
