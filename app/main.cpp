@@ -12,6 +12,7 @@
 #include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
 #include "platform/DataFolderLock.h"
+#include "platform/SafeFile.h"
 #include "platform/audio/AudioDeviceFactory.h"
 #include "level/startup/GameScenes.h"
 #include "level/startup/GameSession.h"
@@ -39,6 +40,7 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
         std::fprintf(stderr, "sandpath: %s; close it first, or pass another --data-dir\n", busy.c_str());
         return 1;
     }
+    platform::SafeFile::RemoveStaleTemps(data);
     // Both outlive the engine that AppShell makes and ends.
     SoundManager sound(platform::AudioDeviceFactory::Create(options.headless));
     SoundManager::Install(&sound);

@@ -79,6 +79,20 @@ bool SafeFile::WriteAtomically(const std::filesystem::path& target, std::string_
     return Publish(temp, target, error);
 }
 
+int SafeFile::RemoveStaleTemps(const std::filesystem::path& folder) {
+    const std::string own = ".tmp-" + std::to_string(::getpid());
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const auto at = name.rfind(".tmp-");
+        if (at == std::string::npos || name.compare(at, std::string::npos, own) == 0) continue;
+        if (name.find_first_not_of("0123456789", at + 5) != std::string::npos || at + 5 == name.size()) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
+}
+
 std::filesystem::path SafeFile::StampedName(const std::filesystem::path& file, std::string_view tag) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

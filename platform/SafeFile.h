@@ -19,6 +19,9 @@ public:
     static bool Publish(const std::filesystem::path& temp, const std::filesystem::path& target, std::string& error);
     // Flushed temporary file, then renamed over `target`: a kill leaves the old or the new file.
     static bool WriteAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+    // Removes the temporary files of other processes in `folder` (left by a
+    // copy that was killed); only for the holder of the folder's lock.
+    static int RemoveStaleTemps(const std::filesystem::path& folder);
     // `file` + "." + tag + "-" + the local time, with a counter when taken, so
     // a damaged copy kept earlier is never overwritten.
     static std::filesystem::path StampedName(const std::filesystem::path& file, std::string_view tag);

@@ -48,10 +48,10 @@ std::string ReadText(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-int DamagedCopies(const fs::path& data) {
+int FilesNamedWith(const fs::path& data, const std::string& part) {
     int n = 0;
     for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().filename().string().find(".damaged") != std::string::npos) ++n;
+        if (entry.path().filename().string().find(part) != std::string::npos) ++n;
     return n;
 }
 
@@ -176,7 +176,9 @@ TEST(GameProcessTest, KilledWhileSavingKeepsEverySolvedLevel) {
 
         // Long enough for the loader to open the store.
         ASSERT_EQ(GameProcess::Run(GameArgs(data, 60), log), 0) << ReadText(log);
-        ASSERT_EQ(DamagedCopies(data), 0) << "after kill " << i << ": " << ReadText(log);
+        ASSERT_EQ(FilesNamedWith(data, ".damaged"), 0) << "after kill " << i << ": " << ReadText(log);
+        // The killed copy's temporary files went at the next start.
+        ASSERT_EQ(FilesNamedWith(data, ".tmp-"), 0) << "after kill " << i;
         const std::set<int> now = SolvedLevels(data);
         for (int id : solved) ASSERT_TRUE(now.count(id)) << "level " << id << " lost after kill " << i;
         solved = now;
