@@ -31,6 +31,7 @@
 #include "engine/Routine.h"
 #include "engine/render/Texture.h"
 #include "store/records/Level.h"
+#include "store/records/LevelAnalyticsInfo.h"
 #include "store/records/LevelStats.h"
 #include "store/timers/GlobalTimer.h"
 #include "store/timers/ServerTimer.h"
@@ -144,6 +145,11 @@ public:
     Terrain* terrain() const { return terrain_; }
     // The player's current level; the built one in bare runs.
     int CurrentLevelId() const;
+    // A push message asked for the doll house and the tutorial allows it now;
+    // the request is taken.
+    bool SwitchToCave();
+    // The analytics record of the level whose restarts are counted.
+    std::optional<LevelAnalyticsInfo> GetCurrentLevelAnalyticsInfo();
     TerrainCutter& cutter() { return *cutter_; }
 
     // --- Build

@@ -132,7 +132,7 @@ engine::Routine GameManager::BuildLevel(bool frameDelay) {
     const auto started = std::chrono::steady_clock::now();
     LevelData& data = *levelData;
     const int levelId = data.level_id;
-    if (CloudService::isActivated) CloudService::Log("BuildLevel " + std::to_string(levelId));
+    if (GJAnalyticsManager* hub = GJAnalyticsManager::instance) hub->CrashLog("BuildLevel " + std::to_string(levelId));
     if (!isRecordingSolution) solution = store ? store->GetSolution(levelId) : std::nullopt;
 
     // Both streams start from the level id, so every build of a level draws
@@ -192,11 +192,12 @@ engine::Routine GameManager::BuildLevel(bool frameDelay) {
 }
 
 void GameManager::ReportBuildTime() {
-    if (!CloudService::isActivated) return;
+    GJAnalyticsManager* hub = GJAnalyticsManager::instance;
+    if (!hub || !CloudService::IsServiceActivated()) return;
     const long long ms = std::llround(lastBuildMilliseconds);
     if (lastBuildMilliseconds > kSlowBuildMs)
-        CloudService::ReportError("Build Level took longer than 10 seconds ms:" + std::to_string(ms));
-    GJAnalyticsManager::Instance().Send("app_eng_performance_build_level", {{"time_in_ms", std::to_string(ms)}});
+        hub->CrashException("Build Level took longer than 10 seconds ms:" + std::to_string(ms));
+    hub->LogEvent("app_eng_performance_build_level", {platform::AnalyticsParameter::Int("time_in_ms", ms)});
 }
 
 void GameManager::BuildExit() {

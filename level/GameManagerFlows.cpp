@@ -10,21 +10,30 @@
 #include "engine/Time.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAdsManager.h"
+#include "monetisation/CrashMetadata.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "monetisation/Glimmerjay.h"
 #include "platform/Preferences.h"
 #include "screens/GameView.h"
 #include "screens/StageView.h"
+#include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
 #include "store/PlayerData.h"
 
-namespace {
-
-void Analytics(std::string name, int level_id) {
-    GJAnalyticsManager::Instance().Send(std::move(name), {{"level_id", std::to_string(level_id)}});
+bool GameManager::SwitchToCave() {
+    GJAnalyticsManager* hub = GJAnalyticsManager::instance;
+    if (!hub || !hub->ShallSendUserToCave()) return false;
+    Logger::Log("-->Push SendUserToCave is True");
+    if (!TutorialManager::instance || !TutorialManager::instance->IsFtueLevelComplete(FtueStepsEnum::Step3)) return false;
+    Logger::Log("-->Can Switch To Cave is true");
+    hub->ResetSendUserToCave();
+    return true;
 }
 
-} // namespace
+std::optional<LevelAnalyticsInfo> GameManager::GetCurrentLevelAnalyticsInfo() {
+    if (lastLevel_id == 0) lastLevel_id = CurrentLevelId() > 0 ? CurrentLevelId() : 1;
+    return flowStore ? flowStore->GetLevelAnalyticsInfo(lastLevel_id) : std::nullopt;
+}
 
 bool GameManager::LoadLevel(int level_id) {
     if (store) {
@@ -55,15 +64,19 @@ void GameManager::EnterGameView() {
 }
 
 void GameManager::StartLevel(int level_id) {
-    if (CloudService::isActivated) {
-        GJAnalyticsManager::Instance().Send("app_eng_StartLevel");
-        CloudService::Log("StartLevel " + std::to_string(level_id));
+    if (GJAnalyticsManager* hub = GJAnalyticsManager::instance; hub && CloudService::IsServiceActivated()) {
+        hub->LogEvent("app_eng_StartLevel");
+        hub->CrashLog("StartLevel " + std::to_string(level_id));
+        CrashMetadata::Instance().LastLevelStart(level_id);
     }
     LoadLevel(level_id);
     RequestMissingSolution(level_id);
     coinsPickedUp = 0;
     SetupLevel(-1);
-    if (!EditState::EditorEnabled()) Glimmerjay::HideCrossPromo();
+    if (!EditState::EditorEnabled()) {
+        if (const auto record = GetCurrentLevelAnalyticsInfo()) Glimmerjay::LevelStart(*record, restarts > 0 ? 1 : 0);
+        Glimmerjay::HideCrossPromo();
+    }
     if (!playerData || !playerData->no_ads()) ShowBannerAd();
 }
 
@@ -106,10 +119,11 @@ void GameManager::RestartButtonTapped() {
         isRecordingSolution = false;
         solution.reset();
     }
-    GJAnalyticsManager::Instance().Send("level_restart", {{"level_id", std::to_string(CurrentLevelId())},
-                                                          {"time_spent", std::to_string(timeSpent)},
-                                                          {"coins", std::to_string(playerData ? playerData->Coins() : 0)}});
+    const auto record = GetCurrentLevelAnalyticsInfo();
+    if (record && GJAnalyticsManager::instance)
+        GJAnalyticsManager::instance->LevelRestart(*record, timeSpent, playerData ? playerData->Coins() : 0);
     ++restarts;
+    if (record) Glimmerjay::LevelStart(*record, 1);
     if (GameView::instance().canShowInterstitial && !EditState::EditorEnabled()) {
         NoteInterstitialStart("level_restart_interstitial");
         Glimmerjay::ShowInterstitial(std::string(GameGlobals::INTERSTITIAL_RESTART_LEVEL),
@@ -137,12 +151,12 @@ void GameManager::RewardedVideoToSkipCompleted(bool success) {
     if (!success) return;
     const int id = CurrentLevelId();
     if (!preferences || preferences->GetString("skip_btn", "1") == "1") {
-        Analytics("level_finished_skip", id);
+        if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->LevelFinishedEvent(id, "skip", false);
         SkipToNextLevel();
     } else if (freeSolutionsRV) {
         solutions().hint.HintButtonTapped(true);
     } else {
-        Analytics("level_finished_skip", id);
+        if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->LevelFinishedEvent(id, "skip", false);
         skipLevelInNextFrame = true;
     }
 }
@@ -161,7 +175,7 @@ void GameManager::SkipToNextLevel() {
     if (StopAtLockedStage(id)) return;
     if (flowStore) flowStore->UnlockLevel(flowStore->FindNextLevelInfo(id).level_id, true);
     LevelUp(false);
-    Analytics("level_skipped", id);
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->LevelSkipped();
 }
 
 void GameManager::SkipLevelNow() {
@@ -173,7 +187,7 @@ void GameManager::SkipLevelNow() {
     }
     LevelUp(false);
     UIManager::StateDidChange(GameState::gameView);
-    Analytics("level_skipped", id);
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->LevelSkipped();
 }
 
 void GameManager::LevelUp(bool showAd) {

@@ -159,7 +159,7 @@ void GameManager::OnApplicationPause(bool paused) {
     }
     Logger::Log("OnApplicationPause:False timeSinceSync:" + std::to_string(engine::Time::time() - lastSync));
     if (serverTimer) serverTimer->ResumePing();
-    GJAnalyticsManager::Instance().Send("app_resumed");
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->AppResumedEvent();
 }
 
 void GameManager::RegisterTimer(const std::string& timerKey, GlobalTimer::Callback onTimerFinishedCallback,

@@ -3,6 +3,7 @@
 
 #include "level/GameManager.h"
 #include "miners/MinerScript.h"
+#include "level/ILevelBuildStore.h"
 #include "core/Logger.h"
 #include "level/runtime/ILevelFlowStore.h"
 #include "level/runtime/RuntimeContentIds.h"
@@ -88,10 +89,14 @@ void GameManager::MinerDidExit(engine::Component& miner) {
     }
     UIManager::LevelCompleted(id, firstTime);
     if (playerData && playerData->savingFailed) UIManager::ShowSavingFailedPopup();
-    GJAnalyticsManager::Instance().Send("level_completed",
-                                        {{"level_id", std::to_string(id)},
-                                         {"first_time", firstTime ? "true" : "false"},
-                                         {"used_fastforward", std::to_string(usedFastForward)}});
+    GJAnalyticsManager* hub = GJAnalyticsManager::instance;
+    if (const auto record = flowStore ? flowStore->GetLevelAnalyticsInfo(id) : std::nullopt; hub && record) {
+        const auto stats = store ? store->FindLevelStats(id) : std::nullopt;
+        hub->PrepareLevelCompleted(*record, playerData ? playerData->collectedValue : 0,
+                                   stats ? static_cast<float>(stats->time_spent) : timeSpentInLevel, firstTime,
+                                   usedFastForward, stats && stats->solution_unlocked ? 1 : 0,
+                                   playerData ? playerData->Coins() : 0);
+    }
     HoldTipScript::instance().SetActive(false);
     if (AutoSimulateTouch()) engine::Time::setTimeScale(1.0f);
 }
@@ -184,7 +189,8 @@ bool GameManager::TriggerFireDone(engine::Component& flamable) { return RecordOb
 void GameManager::InterstitialClosed() {
     const double seconds = engine::Time::unscaledTime() - GJAdsManager::Instance().startShowInterstitialTime;
     Logger::Log("\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2InterstitialClosed after " + std::to_string(seconds) + " secs");
-    if (NoAdsOfferCounter::Counts(seconds)) GJAnalyticsManager::Instance().Send("interstitial_shown");
+    if (NoAdsOfferCounter::Counts(seconds) && GJAnalyticsManager::instance)
+        GJAnalyticsManager::instance->DidShowInterstitialAd();
     if (noAdsOffer.InterstitialClosed(seconds, playerData && playerData->no_ads())) NoAdsPopup::Show();
     ResumePhysics();
 }

@@ -1,10 +1,14 @@
 #include "monetisation/CrashMetadata.h"
 
+#include "platform/services/ICrashReporter.h"
+
 CrashMetadata& CrashMetadata::Instance() {
     static CrashMetadata metadata;
     return metadata;
 }
 
 void CrashMetadata::SetMetadata(std::string_view key, std::string_view value) {
-    values[std::string(key)] = std::string(value.substr(0, kMaxValueLength));
+    const std::string_view kept = value.substr(0, kMaxValueLength);
+    values[std::string(key)] = std::string(kept);
+    if (reporter) reporter->SetCustomKey(key, kept);
 }

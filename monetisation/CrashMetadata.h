@@ -5,7 +5,12 @@
 
 #include "store/meta/ICrashMetadata.h"
 
-// Values attached to crash reports, kept here until the crash reporter is wired in.
+namespace platform {
+class ICrashReporter;
+}
+
+// The player's state mirrored into crash-report keys: kept as the crash
+// report's metadata and given to the crash reporter as custom keys.
 class CrashMetadata : public ICrashMetadata {
 public:
     static constexpr std::size_t kMaxValueLength = 1024;
@@ -13,6 +18,9 @@ public:
     static CrashMetadata& Instance();
 
     std::map<std::string, std::string, std::less<>> values;
+    platform::ICrashReporter* reporter = nullptr;
+
+    static void ScreenViewed(std::string_view screenName) { Instance().SetMetadata("Screen", screenName); }
 
     // Longer values are cut to the reporter's limit.
     void SetMetadata(std::string_view key, std::string_view value);

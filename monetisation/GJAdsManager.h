@@ -12,6 +12,14 @@ public:
     int interstitialRequests = 0;
     int rewardedRequests = 0;
     bool rewardedReady = false;
+    bool IsInterstitialVisible = false;
+    bool IsRVAdsVisible = false;
+    int rewardedWatched = 0;
+    int interstitialWatched = 0;
+    std::string userId;
+
+    int GetRewardedVideoWatchedCount() const { return rewardedWatched; }
+    int GetInterstitialWatchedCount() const { return interstitialWatched; }
 
     void RequestInterstitial() { ++interstitialRequests; }
     void RequestRV() { ++rewardedRequests; }

@@ -1,5 +1,7 @@
 #include "monetisation/Glimmerjay.h"
 
+#include "monetisation/GJAnalyticsManager.h"
+
 #include "monetisation/GJAdsManager.h"
 
 // No mediation client yet: an advert closes at once, and a rewarded one
@@ -13,4 +15,8 @@ void Glimmerjay::ShowRewardedVideo(std::function<void(bool)> onComplete, const s
     GJAdsManager& ads = GJAdsManager::Instance();
     ads.currentAdSource = eventName;
     if (onComplete) onComplete(ads.IsRewardedVideoAvailable());
+}
+
+void Glimmerjay::LevelStart(const LevelAnalyticsInfo& level, int) {
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->OnLevelStarted(level);
 }

@@ -1,5 +1,7 @@
 #include "screens/LoadingScreen.h"
 
+#include "monetisation/GJAnalyticsManager.h"
+
 #include "engine/render/TextRenderer.h"
 #include "screens/widgets/ScreenWidgets.h"
 
@@ -29,3 +31,8 @@ void LoadingScreen::SetInformation(std::string_view info) {
 }
 
 const std::string& LoadingScreen::Information() const { return _information ? _information->text : kNoText; }
+
+void LoadingScreen::Show() {
+    ViewScript::Show();
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->ScreenViewed("loading");
+}

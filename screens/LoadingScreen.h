@@ -16,6 +16,7 @@ public:
 
     void SetInformation(std::string_view info);
     const std::string& Information() const;
+    void Show() override;
 
 protected:
     void Awake() override;

@@ -43,7 +43,7 @@ void TutorialDialogView::SetupDialog(const std::string& text, std::function<void
 
 void TutorialDialogView::ShowTutorialDialog() {
     Show();
-    GJAnalyticsManager::Instance().ScreenViewed("tutorial_screen");
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->ScreenViewed("tutorial_screen");
 }
 
 void TutorialDialogView::closeDialog() {

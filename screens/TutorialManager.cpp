@@ -6,14 +6,6 @@
 #include "screens/TutorialDialogView.h"
 #include "store/PlayerData.h"
 
-namespace {
-
-void SendStep(const char* event, int step) {
-    GJAnalyticsManager::Instance().Send(event, {{"current_step", FtueStepName(step)}});
-}
-
-} // namespace
-
 void TutorialManager::Awake() {
     if (!instance) instance = this;
     const int stored = playerData_ ? playerData_->FtueLevel() : 0;
@@ -67,7 +59,9 @@ void TutorialManager::ShowTutorial(const std::vector<std::string>& texts, Callba
     if (isTutorialComplete || isTutorialDisplaying) return;
     tutorialCallback = std::move(callback);
     if (!texts.empty()) dialogTextQueue.assign(texts.begin(), texts.end());
-    SendStep("on_ftue_started", playerData_ ? playerData_->FtueLevel() : static_cast<int>(currentFtueLevel));
+    if (GJAnalyticsManager::instance)
+        GJAnalyticsManager::instance->OnTutorialStepStarted(playerData_ ? playerData_->FtueLevel()
+                                                                        : static_cast<int>(currentFtueLevel));
     if (!dialogTextQueue.empty()) OpenDialog();
 }
 
@@ -90,7 +84,7 @@ void TutorialManager::dialogCloseCallback() {
     displayed_.clear();
     if (canUpdateFtueLevel && !isTutorialComplete && currentFtueLevel != FtueStepsEnum::Last) {
         const int step = static_cast<int>(currentFtueLevel);
-        SendStep("on_ftue_ended", step);
+        if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->OnTutorialStepEnd(step);
         StoreStep(step + 1);
         Logger::Log("FTUE || Current FTUE Level : " + FtueStepName(step + 1));
     }

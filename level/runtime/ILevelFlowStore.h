@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "store/records/LevelAnalyticsInfo.h"
 #include "store/records/NextLevelInfo.h"
 
 // What the level flows ask of the store and the server link beyond the
@@ -19,4 +21,6 @@ public:
     virtual void RequestSolution(int level_id) = 0;
     virtual void ReportLevelSkipped(int level_id) = 0;
     virtual bool IsConnected() = 0;
+    // Where the level sits for analytics; none for a level the store does not number.
+    virtual std::optional<LevelAnalyticsInfo> GetLevelAnalyticsInfo(int level_id) { return std::nullopt; }
 };

@@ -36,7 +36,7 @@ void HandGuidance::ShowNextPoint(TutorialHand* hand, const std::vector<DragPos>&
         if (disableFtueLevel1Dialog) tutorial->ForceUpdateFtueLevelTo(FtueStepsEnum::Step2);
         if (!tutorial->isTutorialDisplaying && tutorial->IsFtueLevelComplete(FtueStepsEnum::Step0) &&
             tutorial->currentFtueLevel == FtueStepsEnum::Step1) {
-            GJAnalyticsManager::Instance().Send("tutorialStarted");
+            if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->OnTutorialStart();
             tutorial->ShowTutorial(tutorial->GetLocalizedTexts("Step1"));
             return;
         }

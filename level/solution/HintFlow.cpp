@@ -47,14 +47,11 @@ void HintFlow::HintButtonTapped(bool free) {
     driver_.player.BeginPlayback(*solution);
     if (game_.playerData) game_.playerData->IsSolutionFtueDisplayed = true;
     if (!free && !unlocked && store) {
-        GJAnalyticsManager::Instance().Send("spend_virtual_currency", {{"currency", "Solution"},
-                                                                       {"amount", "1"},
-                                                                       {"balance", std::to_string(balance)},
-                                                                       {"source", "Hint Button"},
-                                                                       {"item", "Level " + std::to_string(id)}});
+        if (GJAnalyticsManager::instance)
+            GJAnalyticsManager::instance->SpendEvent("Solutions", 1, balance, "Hint Button", "Level " + std::to_string(id));
         store->ChangeSolutionBalance(-1);
         store->MarkSolutionUnlocked(id);
     }
-    GJAnalyticsManager::Instance().Send("hint_used", {{"level_id", std::to_string(id)}});
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->CheckHintUsedEvent();
     if (game_.AutoSimulateTouch()) driver_.StartAutoTouches();
 }

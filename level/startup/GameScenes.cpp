@@ -22,6 +22,10 @@
 #include "core/LocalizationManager.h"
 #include "core/camera/OptimizeFPS.h"
 #include "core/theme/HapticManager.h"
+#include "monetisation/CloudService.h"
+#include "monetisation/CrashMetadata.h"
+#include "monetisation/GJAnalyticsManager.h"
+#include "store/LocalDBOptions.h"
 #include "store/RemoteConfigHandler.h"
 #include "store/ServerLink.h"
 #include "store/timers/GlobalTimer.h"
@@ -42,6 +46,30 @@ LoadingScreen* AddLoadingScreen(engine::Scene& scene, engine::GameObject& canvas
     return screen;
 }
 
+// The analytics hub and the service family's start-up; both outlive the
+// loader scene.
+void AddServices(engine::Scene& scene, GameSession& session) {
+    platform::SimulatedCloudServices& cloud = session.cloud();
+    CrashMetadata::Instance().reporter = &cloud.crash;
+    auto* hub = scene.CreateObject("GJAnalyticsManager")->AddComponent<GJAnalyticsManager>();
+    hub->clients = {&cloud.analytics, &cloud.crash, &cloud.attribution, &cloud.push};
+    hub->preferences = &session.preferences();
+    hub->appVersion = LocalDBOptions::BuildAppVersion();
+    auto* service = scene.CreateObject("CloudService")->AddComponent<CloudService>();
+    service->dependencies = &cloud.dependencies;
+    service->connectivity = &session.connectivity();
+    service->crash = &cloud.crash;
+    service->analytics = &cloud.analytics;
+    service->preferences = &session.preferences();
+    service->_messagingTokenFilePath = session.dataFolder();
+    service->showLoadingText = [](std::string_view text) {
+        if (LoadingScreen::Instance) LoadingScreen::Instance->SetInformation(text);
+    };
+    service->initRemoteConfig = [] {
+        if (RemoteConfigHandler* config = RemoteConfigHandler::Instance()) config->InitConfig();
+    };
+}
+
 } // namespace
 
 void GameScenes::Register(engine::Scene& scene, GameSession& session) {
@@ -53,6 +81,7 @@ void GameScenes::BuildLoader(engine::Scene& scene, GameSession& session) {
     // The loader's creation makes the handler, which reads these defaults.
     RemoteConfigHandler::SetDefaultsAsset(session.ContentFolder() / "remote_config_defaults.json");
     AddScreenCamera(scene);
+    AddServices(scene, session);
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     auto* loader = scene.CreateObject("Loader")->AddComponent<LoaderScript>();
     loader->session = &session;
@@ -84,6 +113,11 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     game->solutions().SetStore(session.solutionStore());
     game->playerData = player;
     game->preferences = &session.preferences();
+    if (GJAnalyticsManager* hub = GJAnalyticsManager::instance) {
+        hub->localDB = session.localDB();
+        hub->playerData = player;
+        hub->gameStarted = true;
+    }
     game->textureConfig = CaveBackdrop::Textures();
     const glm::vec2 screen = scene.engine().input().screenSize;
     if (screen.y > 0.0f) game->screenRatio = screen.x / screen.y;

@@ -11,7 +11,7 @@
 
 GameSession::GameSession(std::filesystem::path dataFolder, std::filesystem::path packageFolder)
     : dataFolder_(std::move(dataFolder)), packageFolder_(std::move(packageFolder)),
-      prefs_(dataFolder_ / preferencesFile) {}
+      prefs_(dataFolder_ / preferencesFile), cloud_(dataFolder_ / serviceLogFile) {}
 
 GameSession::~GameSession() {
     serverLink_.reset();

@@ -9,6 +9,8 @@
 #include "platform/Preferences.h"
 #include "store/meta/StoreServices.h"
 #include "store/server/ServerSettings.h"
+#include "platform/services/SystemConnectivity.h"
+#include "platform/services/simulated/SimulatedCloudServices.h"
 
 namespace engine {
 class Scene;
@@ -25,6 +27,8 @@ class ServerLink;
 class GameSession {
 public:
     static constexpr const char* preferencesFile = "preferences.json";
+    // What the simulated outside services were told, one JSON line per call.
+    static constexpr const char* serviceLogFile = "analytics.jsonl";
 
     // `packageFolder` empty: the content built with this program.
     GameSession(std::filesystem::path dataFolder, std::filesystem::path packageFolder = {});
@@ -36,6 +40,11 @@ public:
     // Where the packaged files are: the package folder, or the built content.
     std::filesystem::path ContentFolder() const;
     platform::Preferences& preferences() { return prefs_; }
+    // The outside service family and attribution client, simulated on a desktop.
+    platform::SimulatedCloudServices& cloud() { return cloud_; }
+    platform::IConnectivity& connectivity() { return *connectivity_; }
+    // Tests put a connection of their own in place.
+    void SetConnectivity(std::unique_ptr<platform::IConnectivity> connectivity) { connectivity_ = std::move(connectivity); }
     LocalDB* localDB() const { return localDB_.get(); }
     PlayerData* playerData() const { return playerData_.get(); }
     LocalDBLevelStore* levelStore() const { return levelStore_.get(); }
@@ -60,6 +69,8 @@ private:
     std::filesystem::path packageFolder_;
     platform::Preferences prefs_;
     RemoteConfigValues remoteValues_;
+    platform::SimulatedCloudServices cloud_;
+    std::unique_ptr<platform::IConnectivity> connectivity_ = std::make_unique<platform::SystemConnectivity>();
     // The store detaches from the player's data when it goes, so it goes first.
     std::unique_ptr<PlayerData> playerData_;
     std::unique_ptr<LocalDB> localDB_;

@@ -1,6 +1,8 @@
 #include "level/startup/LoaderScript.h"
 
 #include "core/Logger.h"
+#include "engine/Time.h"
+#include "monetisation/CloudService.h"
 #include "level/startup/GameSession.h"
 #include "screens/LoadingScreen.h"
 #include "store/RemoteConfigHandler.h"
@@ -38,14 +40,21 @@ void LoaderScript::ShowText(const char* text) {
 }
 
 engine::Routine LoaderScript::InitLocalDB() {
-    // The analytics stand-in is ready at once; a frame per step keeps its
-    // texts readable in their order. Once ready, it starts the configuration.
-    for (const char* step : {"Waking up the miner", "Cleaning up the cave", "Warming up the lava"}) {
-        ShowText(step);
+    // The service family shows its own steps. A start that fails or never
+    // answers must not hold the game on the loading screen.
+    const double giveUp = engine::Time::unscaledTime() + serviceWaitSeconds;
+    while (CloudService::instance && !CloudService::instance->SetupFinished()) {
+        if (engine::Time::unscaledTime() >= giveUp) {
+            Logger::Warning("LoaderScript: the cloud services did not start; going on without them");
+            break;
+        }
         co_await engine::NextFrame{};
     }
+    co_await engine::NextFrame{};
+    // The family starts the configuration once it is up; without it the
+    // shipped defaults still answer.
     RemoteConfigHandler* remote = RemoteConfigHandler::Instance();
-    if (remote) remote->InitConfig();
+    if (remote && !CloudService::IsServiceActivated()) remote->InitConfig();
     while (!remote || !remote->IsRemoteResponseRecieved() || !_respondedToConsentForm) {
         co_await engine::NextFrame{};
         remote = RemoteConfigHandler::Instance();

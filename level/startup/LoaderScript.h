@@ -14,6 +14,8 @@ class LoadingScreen;
 class LoaderScript : public engine::Component {
 public:
     static inline LoaderScript* instance = nullptr;
+    // Longer than the service family's own connection waits.
+    static constexpr double serviceWaitSeconds = 15.0;
 
     GameSession* session = nullptr;
     LoadingScreen* _loadingScreen = nullptr;

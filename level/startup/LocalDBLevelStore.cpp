@@ -51,3 +51,7 @@ void LocalDBLevelStore::ReportLevelSkipped(int level_id) {
 }
 
 bool LocalDBLevelStore::IsConnected() { return server && server->IsLoggedIn(); }
+
+std::optional<LevelAnalyticsInfo> LocalDBLevelStore::GetLevelAnalyticsInfo(int level_id) {
+    return db_.GetLevelAnalyticsInfo(level_id);
+}

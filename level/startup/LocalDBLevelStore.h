@@ -27,6 +27,7 @@ public:
     void RequestSolution(int level_id) override;
     void ReportLevelSkipped(int level_id) override;
     bool IsConnected() override;
+    std::optional<LevelAnalyticsInfo> GetLevelAnalyticsInfo(int level_id) override;
 
     // The game server, when one is configured.
     ServerLink* server = nullptr;

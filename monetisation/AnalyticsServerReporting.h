@@ -1,0 +1,24 @@
+#pragma once
+#include "store/server/IServerReporting.h"
+
+class GJAnalyticsManager;
+
+// The server link's reports, sent through the analytics hub.
+class AnalyticsServerReporting : public IServerReporting {
+public:
+    explicit AnalyticsServerReporting(GJAnalyticsManager& hub) : hub_(hub) {}
+
+    bool IsActivated() const override;
+    void AppAPIConnected(std::string_view sdk, std::string_view endpoint, std::string_view errorType,
+                         std::string_view result, int retryCount, std::string_view errorMessage,
+                         std::string_view errorCode) override;
+    void AppProfileLoaded(std::string_view errorType, std::string_view result, int retryCount,
+                          std::string_view errorMessage, std::string_view errorCode) override;
+    void PerformanceEvent(std::string_view name, long long timeInMs, bool success) override;
+    void CrashReport(std::string_view message) override;
+    void SetUserID(std::string_view userId) override;
+    void DidLogin(int levelsSolved, int coins) override;
+
+private:
+    GJAnalyticsManager& hub_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/services/IAttributionClient.h"
+#include "platform/services/simulated/ServiceCallLog.h"
+
+namespace platform {
+
+// Answers as the real attribution client would: initialised as soon as it
+// is asked to be, unless a test says it never comes up.
+class SimulatedAttributionClient : public IAttributionClient {
+public:
+    explicit SimulatedAttributionClient(ServiceCallLog& log) : log_(log) {}
+    void Initialise() override {
+        log_.Record("attribution", "Initialise");
+        initialised_ = initialises;
+    }
+    bool IsInitialised() const override { return initialised_; }
+    void RegisterUninstallToken(std::string_view token) override {
+        log_.Record("attribution", "RegisterUninstallToken", {{"token", token}});
+    }
+    void SetCustomUserId(std::string_view userId) override {
+        log_.Record("attribution", "SetCustomUserId", {{"user_id", userId}});
+    }
+    void SendEvent(std::string_view name) override { log_.Record("attribution", "SendEvent", {{"name", name}}); }
+
+    bool initialises = true;
+
+private:
+    ServiceCallLog& log_;
+    bool initialised_ = false;
+};
+
+} // namespace platform

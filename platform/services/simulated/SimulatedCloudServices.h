@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/services/simulated/ServiceCallLog.h"
+#include "platform/services/simulated/SimulatedAnalyticsClient.h"
+#include "platform/services/simulated/SimulatedAttributionClient.h"
+#include "platform/services/simulated/SimulatedCrashReporter.h"
+#include "platform/services/simulated/SimulatedDependencyCheck.h"
+#include "platform/services/simulated/SimulatedPushMessaging.h"
+
+namespace platform {
+
+// The outside service family and the attribution client as one desktop
+// game has them: simulated clients over one call log.
+struct SimulatedCloudServices {
+    explicit SimulatedCloudServices(std::filesystem::path logFile = {})
+        : log(std::move(logFile)), analytics(log), crash(log), attribution(log), push(log), dependencies(log) {}
+
+    ServiceCallLog log;
+    SimulatedAnalyticsClient analytics;
+    SimulatedCrashReporter crash;
+    SimulatedAttributionClient attribution;
+    SimulatedPushMessaging push;
+    SimulatedDependencyCheck dependencies;
+};
+
+} // namespace platform
