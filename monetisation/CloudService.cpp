@@ -48,6 +48,7 @@ void CloudService::Start() {
 
 void CloudService::Update() {
     // One step a frame, so each loading text is seen.
+    if (step_ == Step::Activating) Activate();
     if (step_ == Step::Checking && dependencies) dependencies->Poll();
     if (step_ == Step::WaitConnection && !firstFrame_) {
         if ((connectivity && connectivity->IsConnected()) || internetIsOffline) {
@@ -80,9 +81,9 @@ void CloudService::DependenciesChecked(int statusValue) {
     const auto status = static_cast<platform::DependencyStatus>(statusValue);
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
-    step_ = Step::Done;
     Logger::Log(std::string(":: CloudService :: dependency status ") + platform::DependencyStatusName(status));
     if (status != platform::DependencyStatus::Available) {
+        step_ = Step::Done;
         const std::string message = std::string("Could not resolve all dependencies of the cloud services: ") +
                                     platform::DependencyStatusName(status);
         Logger::Error(message);
@@ -90,8 +91,15 @@ void CloudService::DependenciesChecked(int statusValue) {
         return;
     }
     ShowText("Warming up the lava");
+    step_ = Step::Activating;
+    activationMs_ = ms;
+}
+
+void CloudService::Activate() {
+    step_ = Step::Done;
     if (initRemoteConfig) initRemoteConfig();
     isServiceActivated = true;
+    const long long ms = activationMs_;
     if (GJAnalyticsManager::instance)
         AppHealthAnalytics::Fire_AppServiceLoginEvent(*GJAnalyticsManager::instance, "none", "success", "1", "none",
                                                       "none");

@@ -59,10 +59,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Step { Idle, WaitConnection, Checking, Done };
+    enum class Step { Idle, WaitConnection, Checking, Activating, Done };
 
     void SetupServices();
     void DependenciesChecked(int status);
+    void Activate();
     void ShowText(std::string_view text) const;
 
     bool isServiceActivated = false;
@@ -72,5 +73,6 @@ private:
     bool returningPlayer_ = false;
     float waited_ = 0.0f;
     bool firstFrame_ = true;
+    long long activationMs_ = 0;
     std::chrono::steady_clock::time_point started_;
 };
