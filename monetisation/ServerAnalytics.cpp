@@ -2,49 +2,48 @@
 
 #include <string>
 
+#include "monetisation/AppHealthAnalytics.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAnalyticsManager.h"
 
 namespace {
-std::string S(std::string_view text) { return std::string(text); }
+GJAnalyticsManager* Hub() { return GJAnalyticsManager::instance; }
 } // namespace
 
-bool ServerAnalytics::IsActivated() const { return CloudService::isActivated; }
+bool ServerAnalytics::IsActivated() const { return CloudService::IsServiceActivated(); }
 
-void ServerAnalytics::AppAPIConnected(std::string_view sdk, std::string_view endpoint, std::string_view errorType,
-                                      std::string_view result, int retryCount, std::string_view errorMessage,
-                                      std::string_view errorCode) {
-    GJAnalyticsManager::Instance().Send("app_api_connected", {{"sdk", S(sdk)},
-                                                              {"sdk_version", "none"},
-                                                              {"endpoint", S(endpoint)},
-                                                              {"error_type", S(errorType)},
-                                                              {"result", S(result)},
-                                                              {"retry_count", std::to_string(retryCount)},
-                                                              {"error_message", S(errorMessage)},
-                                                              {"error_code", S(errorCode)}});
+void ServerAnalytics::AppAPIConnected(std::string_view sdk, std::string_view endpoint,
+                                               std::string_view errorType, std::string_view result, int retryCount,
+                                               std::string_view errorMessage, std::string_view errorCode) {
+    if (!Hub()) return;
+    AppHealthAnalytics::Fire_AppAPIConnectedEvent(*Hub(), std::string(sdk), "none", std::string(endpoint),
+                                                  std::string(errorType), std::string(result),
+                                                  std::to_string(retryCount), std::string(errorMessage),
+                                                  std::string(errorCode));
 }
 
 void ServerAnalytics::AppProfileLoaded(std::string_view errorType, std::string_view result, int retryCount,
-                                       std::string_view errorMessage, std::string_view errorCode) {
-    GJAnalyticsManager::Instance().Send("app_player_profile_loaded", {{"error_type", S(errorType)},
-                                                                      {"result", S(result)},
-                                                                      {"retry_count", std::to_string(retryCount)},
-                                                                      {"error_message", S(errorMessage)},
-                                                                      {"error_code", S(errorCode)}});
+                                                std::string_view errorMessage, std::string_view errorCode) {
+    if (!Hub()) return;
+    AppHealthAnalytics::Fire_AppProfileLoadedEvent(*Hub(), std::string(errorType), std::string(result),
+                                                   std::to_string(retryCount), std::string(errorMessage),
+                                                   std::string(errorCode));
 }
 
 void ServerAnalytics::PerformanceEvent(std::string_view name, long long timeInMs, bool success) {
-    GJAnalyticsManager::Instance().Send(S(name), {{"time_in_ms", std::to_string(timeInMs)},
-                                                  {"success", success ? "1" : "0"}});
+    if (!Hub()) return;
+    Hub()->LogEvent(name, {platform::AnalyticsParameter::Int("time_in_ms", timeInMs),
+                         platform::AnalyticsParameter::Int("success", success ? 1 : 0)});
 }
 
-void ServerAnalytics::CrashReport(std::string_view message) { CloudService::ReportError(S(message)); }
+void ServerAnalytics::CrashReport(std::string_view message) {
+    if (Hub()) Hub()->CrashException(message);
+}
 
 void ServerAnalytics::SetUserID(std::string_view userId) {
-    if (CloudService::isActivated) CloudService::Log("user_id " + S(userId));
+    if (Hub()) Hub()->SetUserID(std::string(userId));
 }
 
 void ServerAnalytics::DidLogin(int levelsSolved, int coins) {
-    GJAnalyticsManager::Instance().Send("login", {{"levels_solved", std::to_string(levelsSolved)},
-                                                  {"coins", std::to_string(coins)}});
+    if (Hub()) Hub()->DidLogin(levelsSolved, coins);
 }

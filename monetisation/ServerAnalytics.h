@@ -1,11 +1,11 @@
 #pragma once
 #include "store/server/IServerReporting.h"
 
-// Where the server link reports in the game: app-health and performance
-// events go to the analytics hub, crash reports and the user id to the
-// crash reporter, while the analytics-and-crash-report service is active.
+// The server link's reports, sent through the analytics hub while there is
+// one (the link can outlive the scenes).
 class ServerAnalytics : public IServerReporting {
 public:
+
     bool IsActivated() const override;
     void AppAPIConnected(std::string_view sdk, std::string_view endpoint, std::string_view errorType,
                          std::string_view result, int retryCount, std::string_view errorMessage,

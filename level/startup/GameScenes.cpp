@@ -26,8 +26,8 @@
 #include "monetisation/CrashMetadata.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "store/LocalDBOptions.h"
-#include "store/RemoteConfigHandler.h"
 #include "store/ServerLink.h"
+#include "store/RemoteConfigHandler.h"
 #include "store/timers/GlobalTimer.h"
 #include "store/timers/ServerTimer.h"
 
@@ -61,6 +61,7 @@ void AddServices(engine::Scene& scene, GameSession& session) {
     service->crash = &cloud.crash;
     service->analytics = &cloud.analytics;
     service->preferences = &session.preferences();
+    service->serverConfigured = session.serverSettings().IsConfigured();
     service->_messagingTokenFilePath = session.dataFolder();
     service->showLoadingText = [](std::string_view text) {
         if (LoadingScreen::Instance) LoadingScreen::Instance->SetInformation(text);
@@ -117,6 +118,7 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
         hub->localDB = session.localDB();
         hub->playerData = player;
         hub->gameStarted = true;
+        hub->server = session.serverLink() ? &session.serverLink()->connection() : nullptr;
     }
     game->textureConfig = CaveBackdrop::Textures();
     const glm::vec2 screen = scene.engine().input().screenSize;

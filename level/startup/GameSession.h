@@ -61,6 +61,7 @@ public:
 
     // Where the game server is; without an address the game plays offline.
     void SetServerSettings(ServerSettings settings) { serverSettings_ = std::move(settings); }
+    const ServerSettings& serverSettings() const { return serverSettings_; }
     // The link to the game server, made with the player's data; none offline.
     ServerLink* serverLink() const { return serverLink_.get(); }
 

@@ -80,11 +80,11 @@ TEST_F(ServerStart, AFirstStartSyncsSignsInAndUploadsTheOfflineRows) {
     }
     EXPECT_TRUE(firstLevelSent);
     // Every post reports its outcome as an app-health event.
-    const auto& events = GJAnalyticsManager::Instance().sent;
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const GJAnalyticsManager::Event& e) {
-        return e.name == "app_api_connected" &&
-               std::find(e.parameters.begin(), e.parameters.end(), std::pair<std::string, std::string>(
-                                                                       "endpoint", "signin.php")) != e.parameters.end();
+    const auto events = run->session.cloud().log.Calls("analytics", "LogEvent");
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const nlohmann::json& e) {
+        const nlohmann::json endpoint = {{"name", "endpoint"}, {"value", "signin.php"}};
+        const auto& p = e["parameters"];
+        return e["name"] == "app_api_connected" && std::find(p.begin(), p.end(), endpoint) != p.end();
     }));
 }
 
