@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "BombLevelFixture.h"
+#include "TurnBetween.h"
 #include "core/GJMath.h"
 #include "level/solution/SolutionDriver.h"
 #include "core/solution/SolutionPlayback.h"
@@ -53,12 +54,6 @@ LevelData SandOnFloor(int sandRows) {
 }
 
 // |a - b| in degrees, the short way round.
-float TurnBetween(float a, float b) {
-    float d = std::fmod(a - b, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
-    return std::fabs(d);
-}
 
 } // namespace
 
