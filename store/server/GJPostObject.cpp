@@ -50,8 +50,9 @@ void GJPostObject::Failed(const platform::HttpResponse& response, std::string_vi
     report.Fail(result, message, response.responseCode);
 }
 
-void GJPostObject::Finished(const platform::HttpResponse& response) {
+void GJPostObject::Finished(const platform::HttpResponse& answered) {
     const PostReport report(context_, url, retryCount);
+    const platform::HttpResponse response = report.Scrubbed(answered);
     if (response.outcome != platform::HttpOutcome::Success) {
         Logger::Log("<color=#993333>GJPOSTServer->Post: " + report.Endpoint() + "</color>" + form.GetDebugURL() +
                     "\nFailed with error:" + response.error);

@@ -36,7 +36,7 @@ public:
     void PostCR();
 
 private:
-    void Finished(const platform::HttpResponse& response);
+    void Finished(const platform::HttpResponse& answered);
     void Failed(const platform::HttpResponse& response, std::string_view result, std::string_view message);
     // Sign-in replies and replies to forms with secrets stay out of the log.
     std::string LoggableReply(const std::string& text) const;

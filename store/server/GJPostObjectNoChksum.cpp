@@ -29,8 +29,9 @@ void GJPostObjectNoChksum::PostCR() {
     context_.http.Send(std::move(request), [self](const platform::HttpResponse& response) { self->Finished(response); });
 }
 
-void GJPostObjectNoChksum::Finished(const platform::HttpResponse& response) {
+void GJPostObjectNoChksum::Finished(const platform::HttpResponse& answered) {
     const PostReport report(context_, url, retryCount);
+    const platform::HttpResponse response = report.Scrubbed(answered);
     if (response.outcome != platform::HttpOutcome::Success) {
         Logger::Log("<color=#770000>GJPOSTServer->Post: " + report.Endpoint() + "</color>\nFailed with error:" +
                     response.error);

@@ -31,7 +31,7 @@ public:
     void PostCR();
 
 private:
-    void Finished(const platform::HttpResponse& response);
+    void Finished(const platform::HttpResponse& answered);
 
     PostContext& context_;
     std::shared_ptr<int> live_;

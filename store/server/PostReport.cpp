@@ -37,3 +37,20 @@ void PostReport::Fail(std::string_view errorType, std::string_view errorMessage,
 void PostReport::Crash(std::string_view message) const {
     if (context_.reporting && context_.reporting->IsActivated()) context_.reporting->CrashReport(message);
 }
+
+platform::HttpResponse PostReport::Scrubbed(const platform::HttpResponse& response) const {
+    platform::HttpResponse out = response;
+    const std::string& base = context_.settings.server_url;
+    const auto scheme = base.find("://");
+    if (scheme == std::string::npos) return out;
+    std::string host = base.substr(scheme + 3, base.find_first_of("/?#", scheme + 3) - scheme - 3);
+    if (const auto at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
+    if (!host.empty() && host.front() == '[') host = host.substr(1, host.find(']') - 1);
+    else host = host.substr(0, host.find(':'));
+    for (const std::string& secret : {base, host}) {
+        if (secret.empty()) continue;
+        for (auto at = out.error.find(secret); at != std::string::npos; at = out.error.find(secret, at + 8))
+            out.error.replace(at, secret.size(), "<server>");
+    }
+    return out;
+}

@@ -21,6 +21,9 @@ public:
     void Success() const;
     void Fail(std::string_view errorType, std::string_view errorMessage, long responseCode) const;
     void Crash(std::string_view message) const;
+    // The HTTP client's answer with the server's address and host taken out
+    // of its error text ("Failed to connect to <host> port ...").
+    platform::HttpResponse Scrubbed(const platform::HttpResponse& response) const;
 
 private:
     const PostContext& context_;

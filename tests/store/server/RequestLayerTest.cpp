@@ -243,6 +243,7 @@ TEST_F(FixtureRequests, AReplyThatNeverComesTimesOut) {
 }
 
 TEST(RequestLayerNetwork, ClosedPortAndForeignPlainHttpFail) {
+    testsupport::LogCapture log;
     for (const std::string& base : {"http://127.0.0.1:" + std::to_string(testsupport::FixtureServer::ClosedPort()) +
                                        "/scripts004/",
                                    std::string("http://game.example/scripts004/")}) {
@@ -252,6 +253,11 @@ TEST(RequestLayerNetwork, ClosedPortAndForeignPlainHttpFail) {
         EXPECT_EQ(out.failures, 1);
         EXPECT_EQ(out.answer["result"], "ConnectionError");
     }
+    // The server's address is a setting that no log line shows.
+    EXPECT_TRUE(log.Contains("Failed with error:"));
+    EXPECT_TRUE(log.Contains("<server>"));
+    EXPECT_FALSE(log.Contains("127.0.0.1"));
+    EXPECT_FALSE(log.Contains("game.example"));
 }
 
 TEST(ServerSettingsRead, CommandLineThenEnvironmentThenFile) {
