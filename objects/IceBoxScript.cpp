@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/GJLerp.h"
+#include "core/GJMath.h"
 #include "core/LevelLayers.h"
 #include "core/PhysicsConstant.h"
 #include "engine/Engine.h"
@@ -96,9 +97,13 @@ void IceBoxScript::Hide() {
     if (rigidBody) rigidBody->setSimulated(false);
 }
 
-void IceBoxScript::Shatter(glm::vec3 pos, glm::vec2 force) {
+void IceBoxScript::Shatter(glm::vec3 pos, glm::vec2 force, bool isSolutionPlayback) {
     // Ice already gone leaves no second burst.
     if (gone()) return;
+    ObstacleHost* host = ObstacleHost::current;
+    if (host && host->isPlayingSolution() && !isSolutionPlayback) return;
+    if (host && obstacleScript && !host->TriggerBreakRock(*obstacleScript, {pos.x, pos.y}, GJMath::GetAngle(force.x, force.y)))
+        return;
     Hide();
     engine::GameObject* debris = scene().engine().prefabs().Instantiate("IceSplitter", transform().position());
     if (!debris) return;

@@ -28,7 +28,8 @@ public:
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     // On top of the push the ice's obstacle behaviour gives it.
     void BombDidExplode(BombScript& bomb);
-    void Shatter(glm::vec3 pos, glm::vec2 force);
+    // Recorded as a break; while a solution plays back only the playback's own call shatters it.
+    void Shatter(glm::vec3 pos, glm::vec2 force, bool isSolutionPlayback = false);
     // One physics step of contact with fire.
     void Melt();
     bool gone() const;

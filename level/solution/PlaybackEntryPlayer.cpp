@@ -8,6 +8,7 @@
 #include "miners/MinerScript.h"
 #include "objects/BombScript.h"
 #include "objects/BreakableRockScript.h"
+#include "objects/IceBoxScript.h"
 #include "objects/BumperScript.h"
 #include "objects/ObstacleScript.h"
 
@@ -66,5 +67,9 @@ void PlaybackEntryPlayer::CollectBreaks(const SolutionPlayback& entry) {
     for (engine::GameObject* object : game_.levelObjects.Objects()) {
         auto* rock = object->GetComponent<BreakableRockScript>();
         if (rock && rock->index == entry.i) breaks_.Collect({engine::Ref<BreakableRockScript>(rock), entry.x, entry.y, entry.angle});
+        // Ice shatters at once: nothing of it flies into the next break.
+        auto* ice = object->GetComponent<IceBoxScript>();
+        if (ice && ice->obstacleScript && ice->obstacleScript->index == entry.i)
+            ice->Shatter({entry.ToVector2(), 0.0f}, glm::vec2(0.0f), true);
     }
 }

@@ -311,3 +311,35 @@ TEST_F(Breakables, DebrisBouncesSoftlyOffTheExitsPlatform) {
     EXPECT_NEAR(body->velocity().x, -1.0f, 0.01f) << "reflected and slowed to a fifth";
     EXPECT_NEAR(body->velocity().y, 0.0f, 0.05f);
 }
+
+TEST_F(Breakables, AShatterIsRecordedAndInPlaybackOnlyTheRecordShattersTheIce) {
+    LevelData data = OpenCave();
+    // A box falling from high up fills the recording's first frames.
+    Obstacle box = Make(ObstacleType::WoodBox, {35.0f, 85.0f});
+    box.length = 2.0f;
+    data.obstacles = {Make(ObstacleType::Bomb, {kBomb.x, kBomb.y}), Ice({kBomb.x + 6.0f, 47.0f}, 5.0f), box};
+    Build(data);
+    game->solutions().recorder.BeginRecording();
+    Steps(20);
+    BombAt(0)->ExplodeNow(false);
+    ASSERT_TRUE(PropAt<IceBoxScript>(1)->gone());
+    Steps(5);
+    const Solution recorded = *game->solution;
+    int breaks = 0;
+    for (const auto& frame : recorded.sectionList.at(0).playbackFrames)
+        for (const SolutionPlayback& entry : frame.pList)
+            if (entry.action == PlaybackAction::Break && entry.i == 1) ++breaks;
+    EXPECT_EQ(breaks, 1);
+
+    game->isRecordingSolution = false;
+    Build(data);
+    auto* ice = PropAt<IceBoxScript>(1);
+    game->solutions().player.BeginPlayback(recorded);
+    RunFrames(1);
+    ASSERT_TRUE(game->solutions().player.Started());
+    ice->OnCollisionEnter2D(Hit("stone", {0.0f, 50.0f}));
+    EXPECT_FALSE(ice->gone()) << "a hit during the playback is not the record's";
+    Steps(40);
+    EXPECT_TRUE(ice->gone());
+    EXPECT_EQ(Bursts("IceSplitter").size(), 1u);
+}
