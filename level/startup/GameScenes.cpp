@@ -99,6 +99,8 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
 
     StoreServices services;
     services.remote = &session.remoteValues();
+    services.crash = &CrashMetadata::Instance();
+    services.analytics = &session.analyticsHooks();
     PlayerData* player = session.localDB() ? &session.CreatePlayerData(services) : nullptr;
     auto* game = root->AddComponent<GameManager>();
     // Offline the clock runs on the one saved at its last ping; both keep their state in the preferences.

@@ -6,6 +6,7 @@
 
 #include "level/startup/RemoteConfigValues.h"
 #include "monetisation/ServerAnalytics.h"
+#include "monetisation/StoreAnalyticsHooks.h"
 #include "platform/Preferences.h"
 #include "store/meta/StoreServices.h"
 #include "store/server/ServerSettings.h"
@@ -58,6 +59,7 @@ public:
     PlayerData& CreatePlayerData(StoreServices services = {});
     // The remote configuration as the store reads it.
     IRemoteValues& remoteValues() { return remoteValues_; }
+    IAnalyticsHooks& analyticsHooks() { return analyticsHooks_; }
 
     // Where the game server is; without an address the game plays offline.
     void SetServerSettings(ServerSettings settings) { serverSettings_ = std::move(settings); }
@@ -70,6 +72,7 @@ private:
     std::filesystem::path packageFolder_;
     platform::Preferences prefs_;
     RemoteConfigValues remoteValues_;
+    StoreAnalyticsHooks analyticsHooks_{prefs_, &remoteValues_};
     platform::SimulatedCloudServices cloud_;
     std::unique_ptr<platform::IConnectivity> connectivity_ = std::make_unique<platform::SystemConnectivity>();
     // The store detaches from the player's data when it goes, so it goes first.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "monetisation/CloudService.h"
+#include "monetisation/CrashMetadata.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "store/PlayerData.h"
 #include "tests/level/startup/GameRun.h"
@@ -37,6 +38,8 @@ TEST(AnalyticsStart, TheGameActivatesTheServicesAndWritesItsEventsToTheDataFolde
     EXPECT_LT(at("app_cloud_login"), at("screen_view_event"));
     EXPECT_LT(at("level_start"), at("level_started"));
     EXPECT_LT(at("level_started"), static_cast<long>(names.size()));
+    // The player's state follows into the crash reports' keys.
+    EXPECT_EQ(CrashMetadata::Instance().values["LevelStart"], "1046");
 
     run.game().RestartButtonTapped();
     EXPECT_TRUE(run.RunUntilLevelShown());
