@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "level/runtime/HeadlessLevelRun.h"
 #include "level/runtime/LevelFileRun.h"
+#include "level/runtime/StageListFile.h"
 #include "platform/audio/AudioDeviceFactory.h"
 #include "level/runtime/HeadlessRecording.h"
 #include "level/runtime/LevelFileReader.h"
@@ -53,8 +54,9 @@ int LevelRunner::Run(const AppOptions& options) {
     } else if (!options.record.empty()) {
         recording = HeadlessRecording::Record();
     }
+    // The level's look comes from its stage in the content folder it sits in.
     LevelFileRun run(*level, {digs, options.seconds.value_or(HeadlessLevelRun::defaultSeconds),
-                              recording ? &*recording : nullptr});
+                              recording ? &*recording : nullptr, StageListFile::BesideLevel(options.level)});
     SoundManager sound(platform::AudioDeviceFactory::Create(options.headless));
     SoundManager::Install(&sound);
     LevelRunResult result;

@@ -1,6 +1,7 @@
 #include "miners/MinerFigure.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -55,8 +56,12 @@ engine::GameObject* MinerFigure::Build(engine::GameObject& yawNode, bool monster
     const glm::vec4 skin = monster ? glm::vec4(0.45f, 0.7f, 0.3f, 1.0f) : glm::vec4(0.95f, 0.78f, 0.62f, 1.0f);
     const glm::vec4 boots{0.25f, 0.18f, 0.12f, 1.0f};
     const glm::vec4 eye{0.05f, 0.05f, 0.05f, 1.0f};
-    Part(yawNode, "LegLeft", {-0.22f, 0.4f, 0.0f}, {0.3f, 0.8f, 0.35f}, boots);
-    Part(yawNode, "LegRight", {0.22f, 0.4f, 0.0f}, {0.3f, 0.8f, 0.35f}, boots);
+    // Each leg hangs from its hip, so a walk swings it from there.
+    for (const auto& [name, x] : {std::pair{"LegLeft", -0.22f}, std::pair{"LegRight", 0.22f}}) {
+        engine::GameObject* hip = yawNode.scene().CreateObject(name, &yawNode);
+        hip->transform().setLocalPosition({x, 0.8f, 0.0f});
+        Part(*hip, "Leg", {0.0f, -0.4f, 0.0f}, {0.3f, 0.8f, 0.35f}, boots);
+    }
     engine::GameObject* body = Part(yawNode, "Body", {0.0f, 1.35f, 0.0f}, {0.9f, 1.1f, 0.6f}, suit);
     engine::GameObject* head = Part(yawNode, "Head", {0.0f, 2.3f, 0.0f}, {0.7f, 0.7f, 0.65f}, skin);
     // The face looks along +z: the way the miner walks once yawed.

@@ -15,6 +15,7 @@ class Mesh;
 // the back pose (facing into the cave) hides the face.
 class MinerFigure {
 public:
+    static constexpr float drawnScale = 1.2f;
     // Builds the parts under `yawNode`; returns the body part.
     static engine::GameObject* Build(engine::GameObject& yawNode, bool monster);
     // A box mesh of `size` around the origin, one colour.

@@ -1,6 +1,9 @@
 #include "miners/MinerTemplates.h"
 
+#include "objects/PropArt.h"
+
 #include "miners/MinerAnimation.h"
+#include "miners/MinerPose.h"
 
 #include "engine/Animator.h"
 #include "engine/PrefabRegistry.h"
@@ -56,8 +59,14 @@ void MinerTemplates::Build(engine::GameObject& root, bool monster) {
     engine::GameObject* rotateZ = Child(root, "RotateZ", {0.0f, 0.0f, 0.0f});
     engine::GameObject* rotateY = Child(*rotateZ, "RotateY", {0.0f, 0.0f, 0.0f});
     engine::GameObject* figure = MinerFigure::Build(*rotateY, monster);
+    // The figure is drawn a fifth larger than its colliders, so it reads as
+    // a figure at phone size; its feet stay on the floor.
+    rotateY->transform().setLocalScale(glm::vec3(MinerFigure::drawnScale));
     engine::GameObject* pickaxe = Child(*rotateY, "Pickaxe", {0.45f, 1.4f, 0.2f});
     engine::GameObject* jackhammer = Child(*rotateY, "Jackhammer", {-0.45f, 1.4f, 0.2f});
+    // The tools a miner carries show in its hands.
+    PropArt::AddCard(*pickaxe, PropPicture::Pickaxe, 1.8f);
+    PropArt::AddCard(*jackhammer, PropPicture::Jackhammer, 1.8f);
     pickaxe->SetActive(false);
     jackhammer->SetActive(false);
 
@@ -80,6 +89,10 @@ void MinerTemplates::Build(engine::GameObject& root, bool monster) {
     miner->jackhammer = jackhammer;
     sound->miner = miner;
     MinerAnimation::AddClips(*animator);
+    auto* pose = root.AddComponent<MinerPose>();
+    pose->animator = animator;
+    pose->leftLeg = rotateY->Find("LegLeft");
+    pose->rightLeg = rotateY->Find("LegRight");
     auto* animation = root.AddComponent<MinerAnimation>();
     animation->miner = miner;
     animation->animator = animator;

@@ -31,6 +31,8 @@ void ExitScript::Setup(const ExitItem& item) {
 
 void ExitScript::ShowPlatform() {
     if (platform) platform->SetActive(!exitItem.hidden);
+    // A hidden exit shows no lit doorway either.
+    if (engine::GameObject* doorway = gameObject().Find("Doorway")) doorway->SetActive(!exitItem.hidden);
 }
 
 void ExitScript::CutRoom() {

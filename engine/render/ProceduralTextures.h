@@ -14,6 +14,13 @@ public:
     // Height map of Rock for bumpy side walls (grey).
     static std::shared_ptr<Texture> RockBump(int size = 256);
     static std::shared_ptr<Texture> Background(int size = 256);
+
+    // Pale patterns for the themes to tint: layered sand and pebbly sand,
+    // layered rock and crystalline rock (each with its height map).
+    static std::shared_ptr<Texture> SandLayers(int size = 256);
+    static std::shared_ptr<Texture> SandPebbles(int size = 256);
+    static std::shared_ptr<Texture> RockLayers(int size = 256, bool bump = false);
+    static std::shared_ptr<Texture> RockCrystal(int size = 256, bool bump = false);
 };
 
 } // namespace engine

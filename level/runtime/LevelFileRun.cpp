@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/camera/ScreenMapping.h"
+#include "core/theme/ThemeCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"
@@ -14,7 +15,7 @@
 #include "screens/UIManager.h"
 
 LevelFileRun::LevelFileRun(const LevelFileReader::Content& level, Options options)
-    : level_(level), options_(std::move(options)), store_(level.row), strokes_(options_.digs) {}
+    : level_(level), options_(std::move(options)), store_(level.row, options_.stages), strokes_(options_.digs) {}
 
 void LevelFileRun::Build(engine::Scene& scene) {
     CaveBackdrop::Build(scene);
@@ -24,6 +25,7 @@ void LevelFileRun::Build(engine::Scene& scene) {
     game_->store = &store_;
     game_->levelData = level_.data;
     game_->textureConfig = CaveBackdrop::Textures();
+    game_->themePack = ThemeCatalogue::Shipped();
     const glm::vec2 screen = scene.engine().input().screenSize;
     if (screen.y > 0.0f) game_->screenRatio = screen.x / screen.y;
     engine::GameObject* canvas = scene.CreateObject("Canvas");

@@ -29,6 +29,8 @@ public:
         double seconds = 120.0;
         // Records the strokes, or plays a solution back instead.
         HeadlessRecording* recording = nullptr;
+        // The stages the level's theme comes from; without its stage, the first theme.
+        std::vector<Stage> stages;
     };
 
     LevelFileRun(const LevelFileReader::Content& level, Options options);

@@ -66,9 +66,13 @@ void CaveBackdrop::Build(engine::Scene& scene) {
 }
 
 TextureConfig CaveBackdrop::Textures() {
-    TextureConfig config;
-    config.sandTextureList = {Named(engine::ProceduralTextures::Sand(), "SandA"),
-                              Named(engine::ProceduralTextures::Rock(), "Rock"),
-                              Named(engine::ProceduralTextures::RockBump(), "RockBump")};
+    using engine::ProceduralTextures;
+    // Drawn once: every level of the run shares them.
+    static const TextureConfig config{{
+        Named(ProceduralTextures::Sand(), "SandA"), Named(ProceduralTextures::SandLayers(), "SandB"),
+        Named(ProceduralTextures::SandPebbles(), "SandC"), Named(ProceduralTextures::Rock(), "Rock"),
+        Named(ProceduralTextures::RockBump(), "RockBump"), Named(ProceduralTextures::RockLayers(), "RockB"),
+        Named(ProceduralTextures::RockLayers(256, true), "RockBBump"), Named(ProceduralTextures::RockCrystal(), "RockC"),
+        Named(ProceduralTextures::RockCrystal(256, true), "RockCBump")}};
     return config;
 }

@@ -7,7 +7,7 @@ struct TextureConfig;
 
 // What the main scene sets up around the level: the camera with its
 // framing script, the light and the cave wall behind the level, plus the
-// procedural surface textures under the names the themes use.
+// procedural surface textures under the names the shipped themes use.
 class CaveBackdrop {
 public:
     static void Build(engine::Scene& scene);

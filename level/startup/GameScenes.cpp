@@ -1,6 +1,7 @@
 #include "level/startup/GameScenes.h"
 
 #include "level/GameManager.h"
+#include "core/theme/ThemeCatalogue.h"
 #include "level/templates/PrefabManager.h"
 #include "level/solution/LocalDBSolutionStore.h"
 #include "level/solution/SolutionDriver.h"
@@ -123,6 +124,7 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
         hub->server = session.serverLink() ? &session.serverLink()->connection() : nullptr;
     }
     game->textureConfig = CaveBackdrop::Textures();
+    game->themePack = ThemeCatalogue::Shipped();
     const glm::vec2 screen = scene.engine().input().screenSize;
     if (screen.y > 0.0f) game->screenRatio = screen.x / screen.y;
     UIManager::StateDidChange(GameState::loading);

@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "objects/PropArt.h"
+
 // Object templates as plain data: what a fresh object of a kind is made of.
 // The template factory turns a record into objects; nothing here runs.
 
@@ -36,6 +38,8 @@ struct LookDef {
     glm::vec2 offset{0.0f};
     // Drawn in the level's sand instead of `color` (sand debris).
     bool levelLook = false;
+    // A picture on the face, clear around its shape, tinted by `color`.
+    PropPicture picture = PropPicture::None;
 };
 
 // The behaviour component a template carries.

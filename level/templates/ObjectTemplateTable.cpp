@@ -29,6 +29,12 @@ BodyDef Dynamic(float mass = 1.0f) { return {BodyKind::Dynamic, mass, 1.0f, fals
 BodyDef Kinematic() { return {BodyKind::Kinematic, 1.0f, 0.0f, true}; }
 LookDef Quad(glm::vec4 color, glm::vec2 offset = {0, 0}) { return {LookShape::Quad, color, offset}; }
 LookDef Disc(glm::vec4 color) { return {LookShape::Disc, color, {0, 0}}; }
+LookDef Picture(PropPicture picture) { return {LookShape::Quad, kWhite, {0, 0}, false, picture}; }
+
+// The picture that tells a player what a prop is, in front of its body's face.
+PartDef Face(PropPicture picture, glm::vec3 scale = {1, 1, 1}) {
+    return PartDef{"Face", "", "", -1, {0, 0, -0.6f}, scale, {}, {}, Picture(picture), R::None, false};
+}
 
 // A solid prop of one body, collider and look.
 ObjectTemplate Prop(std::string name, B behaviour, std::string tag, BodyDef body, ColliderDef collider, LookDef look,
@@ -46,8 +52,9 @@ ObjectTemplate Prop(std::string name, B behaviour, std::string tag, BodyDef body
 }
 
 // A coin, gem or tool: a body resting in place, a model and a pickup trigger.
-ObjectTemplate Pickup(std::string name, B behaviour, std::string pickupTag, float radius, glm::vec4 color,
-                      int toolType = 0) {
+// `drawn`: the picture's side in units, larger than the body so it reads at phone size.
+ObjectTemplate Pickup(std::string name, B behaviour, std::string pickupTag, float radius, PropPicture picture,
+                      float drawn, int toolType = 0) {
     ObjectTemplate t;
     t.name = std::move(name);
     t.behaviour = behaviour;
@@ -57,7 +64,7 @@ ObjectTemplate Pickup(std::string name, B behaviour, std::string pickupTag, floa
     t.colliders = {Circle(radius)};
     t.toolType = toolType;
     t.parts = {
-        PartDef{"Model", "", "", -1, {0, 0, 0}, {2 * radius, 2 * radius, 1}, {}, {}, Disc(color), R::Model, false},
+        PartDef{"Model", "", "", -1, {0, 0, 0}, {drawn, drawn, 1}, {}, {}, Picture(picture), R::Model, false},
         PartDef{"Pickup", pickupTag, "pickup", -1, {0, 0, 0}, {1, 1, 1}, {}, {Circle(radius + 0.3f, true)}, {},
                 R::Pickup, false},
         PartDef{"Sparkle", "", "", -1, {0, 0, -0.5f}, {1, 1, 1}, {}, {}, {}, R::Sparkle, false},
@@ -130,6 +137,11 @@ void AddDebris(std::vector<ObjectTemplate>& all, const std::string& name, LookDe
     all.push_back(part);
 }
 
+ObjectTemplate WithFace(ObjectTemplate t, PropPicture picture) {
+    t.parts.push_back(Face(picture));
+    return t;
+}
+
 ObjectTemplate Exit() {
     ObjectTemplate t;
     t.name = "Exit";
@@ -144,6 +156,9 @@ ObjectTemplate Exit() {
         PartDef{"TopWall", "", "", -1, {0, 0, 1}, {1, 1, 1}, {}, {}, Quad(kWhite), R::TopWall, false},
         PartDef{"BottomWall", "", "", -1, {0, 0, 1}, {1, 1, 1}, {}, {}, Quad(kWhite), R::BottomWall, false},
         PartDef{"ExitWall", "", "", -1, {0, 4, 1.5f}, {1, 1, 1}, {}, {}, Quad(kWhite), R::ExitWall, false},
+        // The lit doorway, in front of the cave wall: it shows as soon as any sand around it goes.
+        PartDef{"Doorway", "", "", -1, {0, 3.6f, -0.3f}, {6.4f, 7.2f, 1}, {}, {}, Picture(PropPicture::ExitDoor),
+                R::None, false},
     };
     for (int i = 0; i < 4; ++i)
         t.parts.push_back(PartDef{"Floor" + std::to_string(i), "", "", -1, {0, 0.25f * static_cast<float>(i), 0.5f},
@@ -159,7 +174,7 @@ ObjectTemplate Ladder() {
     t.parts = {
         PartDef{"bottom", "", "", -1, {0, 1.5f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
         PartDef{"top", "", "", -1, {0, 4.0f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
-        PartDef{"Rails", "", "", -1, {0, 2.0f, 0}, {2, 4, 1}, {}, {}, Quad(kWood), R::None, false},
+        PartDef{"Rails", "", "", -1, {0, 2.0f, 0}, {2.6f, 4, 1}, {}, {}, Picture(PropPicture::Ladder), R::None, false},
     };
     return t;
 }
@@ -167,7 +182,7 @@ ObjectTemplate Ladder() {
 // A bomb with its fuse: the wick's rope points from the bomb's top to the
 // tip (in the bomb's own units, so they grow with it) and the spark.
 ObjectTemplate Bomb() {
-    ObjectTemplate t = Prop("Bomb", B::Bomb, "metal", Dynamic(), Circle(), Disc(kDark), true);
+    ObjectTemplate t = Prop("Bomb", B::Bomb, "metal", Dynamic(), Circle(), Picture(PropPicture::Bomb), true);
     t.parts.push_back(PartDef{"Fuse", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, {}, R::None, false});
     const std::vector<glm::vec3> rope{{0.0f, 0.45f, 0}, {0.04f, 0.56f, 0}, {0.12f, 0.65f, 0}, {0.22f, 0.7f, 0},
                                       {0.32f, 0.72f, 0}};
@@ -264,7 +279,7 @@ std::vector<ObjectTemplate> MakeAll() {
     std::vector<ObjectTemplate> all;
     // In ObstacleType order, so the table reads like the kind list.
     all.push_back(Prop("Wall", B::Obstacle, "wall", {}, Box(), Quad(kStone)));
-    all.push_back(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true));
+    all.push_back(WithFace(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true), PropPicture::WoodBox));
     all.push_back(Prop("StoneBall", B::StoneBall, "stone", Dynamic(), Circle(), Disc(kStone)));
     all.push_back(Board());
     all.push_back(Hinged("Trapdoor", B::TrapDoor, 0, 0.0f, 1.0f));
@@ -276,7 +291,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.back().layer = "pickup";
     all.push_back(Prop("CutHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), {}));
     all.push_back(Bomb());
-    all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, kDiamond));
+    all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.6f));
     all.push_back(HeavyButton());
     all.push_back(Prop("Logo_qui", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
     all.push_back(Prop("Logo_bo", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
@@ -284,13 +299,13 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(BreakableRock());
     all.push_back(Bumper());
     all.push_back(Hinged("Cross", B::Cross, 2, 1.2f, 5.0f));
-    all.push_back(Prop("MetalBox", B::MetalBox, "metal", Dynamic(), Box(), Quad(kMetal), true));
+    all.push_back(WithFace(Prop("MetalBox", B::MetalBox, "metal", Dynamic(), Box(), Quad(kMetal), true), PropPicture::MetalBox));
     // The arc builds its own outline and mesh.
     all.push_back(Prop("ArcWall", B::Obstacle, "arc", {}, Box(), Quad(kStone)));
     all.back().colliders.clear();
     all.back().companion = Companion::ArcWall;
     all.push_back(Stone("GoldStone", "GoldCoin", kStone));
-    all.push_back(Pickup("GoldCoin", B::Coin, "gold", 0.8f, kGold));
+    all.push_back(Pickup("GoldCoin", B::Coin, "gold", 0.8f, PropPicture::Coin, 2.6f));
     all.push_back(Hinged("Cog", B::Cross, 5, 0.7f, 5.0f));
     all.push_back(Stone("DiamondStone", "Diamond", kStone));
     all.push_back(Prop("LavaBall", B::LavaBall, "lava", Dynamic(), Circle(), Disc(kLava)));
@@ -301,11 +316,11 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Ladder());
     all.push_back(Pool("LavaBox", B::LavaBox, "lava", kLava));
     all.push_back(Pool("WaterBox", B::WaterBox, "water", kWater));
-    all.push_back(Pickup("GoldNugget", B::Coin, "gold", 0.5f, kGold));
-    all.push_back(Pickup("DiamondNugget", B::Coin, "gold", 0.8f, kDiamond));
+    all.push_back(Pickup("GoldNugget", B::Coin, "gold", 0.5f, PropPicture::Coin, 1.8f));
+    all.push_back(Pickup("DiamondNugget", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.6f));
     all.push_back(Prop("Furniture", B::Furniture, "wood", {}, Box({3, 3}, {0, 0}, true), Quad(kWood)));
-    all.push_back(Pickup("Pickaxe", B::Tool, "tool", 0.8f, kMetal, 1));
-    all.push_back(Pickup("Jackhammer", B::Tool, "tool", 0.8f, kMetal, 2));
+    all.push_back(Pickup("Pickaxe", B::Tool, "tool", 0.8f, PropPicture::Pickaxe, 3.6f, 1));
+    all.push_back(Pickup("Jackhammer", B::Tool, "tool", 0.8f, PropPicture::Jackhammer, 3.6f, 2));
 
     all.push_back(Exit());
     all.push_back(Cell("SandPoly", B::SandCell, "soil", "soil"));

@@ -3,6 +3,7 @@
 #include "level/GameManager.h"
 #include "core/LevelLayers.h"
 #include "level/templates/TemplateMeshes.h"
+#include "objects/PropArt.h"
 #include "core/terrain/RockPoly.h"
 #include "core/terrain/SandPoly.h"
 #include "core/terrain/SoilCube.h"
@@ -88,7 +89,9 @@ void AddLook(engine::GameObject& object, const LookDef& look) {
     if (look.shape == LookShape::None) return;
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
     renderer->mesh = TemplateMeshes::For(look.shape, look.offset);
-    renderer->material().color = look.color;
+    engine::Material& material = renderer->material();
+    material.color = look.color;
+    if (look.picture != PropPicture::None) PropArt::Dress(material, look.picture);
 }
 
 int LayerOf(const engine::GameObject& object, const std::string& name) {
