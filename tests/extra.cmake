@@ -103,6 +103,17 @@ function(content_builder_test name setup expect)
     COMMAND sh -c "rm -rf \"$2\" && cp -r \"$1\" \"$2\" && ${setup} && out=$(\"$3\" \"$2\" \"$2/out\" 2>&1); rc=$?; echo \"$out\"; test $rc -eq 1 && echo \"$out\" | grep -q \"${expect}\" && ! ls \"$2/out\" | grep -q building"
       sh ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/content-${name} $<TARGET_FILE:sandpath_content_builder>)
 endfunction()
+# What a player sees, screenshot by screenshot: every prop kind reads as what
+# it is and every stage shows its own sand and rock (tests/app/LooksScreenshotTest).
+add_test(NAME render_looks_screenshots_xvfb
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
+xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --gtest_filter='*LooksShot*'"
+    sh $<TARGET_FILE:app_tests>)
+set_tests_properties(render_looks_screenshots_xvfb PROPERTIES
+  SKIP_RETURN_CODE 77
+  TIMEOUT 300
+  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+
 # A faulty solution file names it.
 content_builder_test(solution_unreadable "printf nope > \"$2/solutions/1051.txt\"" "solutions/1051.txt")
 content_builder_test(solution_no_level "printf '{\"sectionList\":[{}]}' > \"$2/solutions/9999.txt\"" "solutions/9999.txt")

@@ -40,6 +40,8 @@ struct LookDef {
     bool levelLook = false;
     // A picture on the face, clear around its shape, tinted by `color`.
     PropPicture picture = PropPicture::None;
+    // The side of the drawn shape in the object's units.
+    float size = 1.0f;
 };
 
 // The behaviour component a template carries.

@@ -1,5 +1,7 @@
 #include "level/templates/ObjectTemplateTable.h"
 
+#include <algorithm>
+
 namespace {
 
 using B = Behaviour;
@@ -29,7 +31,9 @@ BodyDef Dynamic(float mass = 1.0f) { return {BodyKind::Dynamic, mass, 1.0f, fals
 BodyDef Kinematic() { return {BodyKind::Kinematic, 1.0f, 0.0f, true}; }
 LookDef Quad(glm::vec4 color, glm::vec2 offset = {0, 0}) { return {LookShape::Quad, color, offset}; }
 LookDef Disc(glm::vec4 color) { return {LookShape::Disc, color, {0, 0}}; }
-LookDef Picture(PropPicture picture) { return {LookShape::Quad, kWhite, {0, 0}, false, picture}; }
+LookDef Picture(PropPicture picture, float size = 1.0f) {
+    return {LookShape::Quad, kWhite, {0, 0}, false, picture, size};
+}
 
 // The picture that tells a player what a prop is, in front of its body's face.
 PartDef Face(PropPicture picture, glm::vec3 scale = {1, 1, 1}) {
@@ -64,7 +68,9 @@ ObjectTemplate Pickup(std::string name, B behaviour, std::string pickupTag, floa
     t.colliders = {Circle(radius)};
     t.toolType = toolType;
     t.parts = {
-        PartDef{"Model", "", "", -1, {0, 0, 0}, {drawn, drawn, 1}, {}, {}, Picture(picture), R::Model, false},
+        // Lifted so the picture stands on what the body rests on instead of sinking into it.
+        PartDef{"Model", "", "", -1, {0, std::max(0.0f, 0.45f * drawn - radius), 0}, {drawn, drawn, 1}, {}, {},
+                Picture(picture), R::Model, false},
         PartDef{"Pickup", pickupTag, "pickup", -1, {0, 0, 0}, {1, 1, 1}, {}, {Circle(radius + 0.3f, true)}, {},
                 R::Pickup, false},
         PartDef{"Sparkle", "", "", -1, {0, 0, -0.5f}, {1, 1, 1}, {}, {}, {}, R::Sparkle, false},
@@ -291,7 +297,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.back().layer = "pickup";
     all.push_back(Prop("CutHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), {}));
     all.push_back(Bomb());
-    all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.6f));
+    all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.0f));
     all.push_back(HeavyButton());
     all.push_back(Prop("Logo_qui", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
     all.push_back(Prop("Logo_bo", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
@@ -305,7 +311,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.back().colliders.clear();
     all.back().companion = Companion::ArcWall;
     all.push_back(Stone("GoldStone", "GoldCoin", kStone));
-    all.push_back(Pickup("GoldCoin", B::Coin, "gold", 0.8f, PropPicture::Coin, 2.6f));
+    all.push_back(Pickup("GoldCoin", B::Coin, "gold", 0.8f, PropPicture::Coin, 2.0f));
     all.push_back(Hinged("Cog", B::Cross, 5, 0.7f, 5.0f));
     all.push_back(Stone("DiamondStone", "Diamond", kStone));
     all.push_back(Prop("LavaBall", B::LavaBall, "lava", Dynamic(), Circle(), Disc(kLava)));
@@ -316,11 +322,11 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Ladder());
     all.push_back(Pool("LavaBox", B::LavaBox, "lava", kLava));
     all.push_back(Pool("WaterBox", B::WaterBox, "water", kWater));
-    all.push_back(Pickup("GoldNugget", B::Coin, "gold", 0.5f, PropPicture::Coin, 1.8f));
-    all.push_back(Pickup("DiamondNugget", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.6f));
+    all.push_back(Pickup("GoldNugget", B::Coin, "gold", 0.5f, PropPicture::Coin, 1.3f));
+    all.push_back(Pickup("DiamondNugget", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.0f));
     all.push_back(Prop("Furniture", B::Furniture, "wood", {}, Box({3, 3}, {0, 0}, true), Quad(kWood)));
-    all.push_back(Pickup("Pickaxe", B::Tool, "tool", 0.8f, PropPicture::Pickaxe, 3.6f, 1));
-    all.push_back(Pickup("Jackhammer", B::Tool, "tool", 0.8f, PropPicture::Jackhammer, 3.6f, 2));
+    all.push_back(Pickup("Pickaxe", B::Tool, "tool", 0.8f, PropPicture::Pickaxe, 3.4f, 1));
+    all.push_back(Pickup("Jackhammer", B::Tool, "tool", 0.8f, PropPicture::Jackhammer, 3.4f, 2));
 
     all.push_back(Exit());
     all.push_back(Cell("SandPoly", B::SandCell, "soil", "soil"));

@@ -88,7 +88,7 @@ void AddColliders(engine::GameObject& object, const std::vector<ColliderDef>& co
 void AddLook(engine::GameObject& object, const LookDef& look) {
     if (look.shape == LookShape::None) return;
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer->mesh = TemplateMeshes::For(look.shape, look.offset);
+    renderer->mesh = TemplateMeshes::For(look.shape, look.offset, look.size);
     engine::Material& material = renderer->material();
     material.color = look.color;
     if (look.picture != PropPicture::None) PropArt::Dress(material, look.picture);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "core/GJMath.h"
@@ -9,10 +10,10 @@
 
 namespace {
 
-std::shared_ptr<engine::Mesh> MakeQuad(glm::vec2 o) {
+std::shared_ptr<engine::Mesh> MakeQuad(glm::vec2 o, float size) {
     auto mesh = std::make_shared<engine::Mesh>("Quad");
-    mesh->SetVertices({{o.x - 0.5f, o.y - 0.5f, 0}, {o.x + 0.5f, o.y - 0.5f, 0}, {o.x + 0.5f, o.y + 0.5f, 0},
-                       {o.x - 0.5f, o.y + 0.5f, 0}});
+    const float h = 0.5f * size;
+    mesh->SetVertices({{o.x - h, o.y - h, 0}, {o.x + h, o.y - h, 0}, {o.x + h, o.y + h, 0}, {o.x - h, o.y + h, 0}});
     mesh->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     mesh->SetTriangles({0, 1, 2, 0, 2, 3});
     mesh->RecalculateNormals();
@@ -44,11 +45,11 @@ std::shared_ptr<engine::Mesh> MakeDisc() {
 
 } // namespace
 
-std::shared_ptr<engine::Mesh> TemplateMeshes::For(LookShape shape, glm::vec2 offset) {
-    static std::map<std::pair<float, float>, std::shared_ptr<engine::Mesh>> quads;
+std::shared_ptr<engine::Mesh> TemplateMeshes::For(LookShape shape, glm::vec2 offset, float size) {
+    static std::map<std::tuple<float, float, float>, std::shared_ptr<engine::Mesh>> quads;
     static std::shared_ptr<engine::Mesh> disc = MakeDisc();
     if (shape == LookShape::Disc) return disc;
-    auto& quad = quads[{offset.x, offset.y}];
-    if (!quad) quad = MakeQuad(offset);
+    auto& quad = quads[{offset.x, offset.y, size}];
+    if (!quad) quad = MakeQuad(offset, size);
     return quad;
 }

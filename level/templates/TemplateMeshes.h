@@ -10,5 +10,5 @@ class Mesh;
 // The shared unit meshes of the templates' looks.
 class TemplateMeshes {
 public:
-    static std::shared_ptr<engine::Mesh> For(LookShape shape, glm::vec2 offset);
+    static std::shared_ptr<engine::Mesh> For(LookShape shape, glm::vec2 offset, float size = 1.0f);
 };
