@@ -50,7 +50,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         const GameObject* seen = nullptr;
         for (Component* c : ComponentsOfType(typeid(T), &IsA<T>)) {
-            T* t = dynamic_cast<T*>(c);
+            T* t = static_cast<T*>(c); // the list holds only Ts
             const GameObject* o = &t->gameObject();
             if (o == seen) continue;
             seen = o;
@@ -63,7 +63,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : ComponentsOfType(typeid(T), &IsA<T>)) {
-            T* t = dynamic_cast<T*>(c);
+            T* t = static_cast<T*>(c); // the list holds only Ts
             if (includeInactive || t->gameObject().activeInHierarchy()) out.push_back(t);
         }
         return out;
