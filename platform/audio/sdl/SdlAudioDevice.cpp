@@ -1,7 +1,6 @@
 #include "platform/audio/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/sdl/ClipResampler.h"
+#include "platform/audio/sdl/MixerLibrary.h"
 
 namespace platform {
 
@@ -26,27 +26,33 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (state_ != State::Open) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-    Mix_CloseAudio();
+    mix_->HaltChannel(-1);
+    for (auto& [key, chunk] : chunks_) mix_->FreeChunk(chunk.chunk);
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open() {
     if (state_ != State::Unopened) return state_ == State::Open;
     state_ = State::Failed;
+    std::string missing;
+    mix_ = MixerLibrary::Get(missing);
+    if (!mix_) {
+        Log::Warning("audio: no mixer library, playing silent (" + missing + ")");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no sound device, playing silent (") + SDL_GetError() + ")");
         return false;
     }
-    if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-        Log::Warning(std::string("audio: mixer did not open, playing silent (") + Mix_GetError() + ")");
+    if (mix_->OpenAudio(kRequestedRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+        Log::Warning(std::string("audio: mixer did not open, playing silent (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
-    Mix_AllocateChannels(kChannels);
+    mix_->QuerySpec(&deviceRate_, &format, &deviceChannels_);
+    mix_->AllocateChannels(kChannels);
     state_ = State::Open;
     return true;
 }
@@ -68,7 +74,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(ClipId clip, float pitch) {
                                           static_cast<float>(cents) / 100.0f);
     if (made.samples.empty()) return nullptr;
     // The vector's buffer stays put when the entry moves into the map.
-    made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.samples.data()),
+    made.chunk = mix_->QuickLoadRaw(reinterpret_cast<Uint8*>(made.samples.data()),
                                    static_cast<Uint32>(made.samples.size() * sizeof(std::int16_t)));
     if (!made.chunk) return nullptr;
     return chunks_.emplace(key, std::move(made)).first->second.chunk;
@@ -78,9 +84,9 @@ VoiceId SdlAudioDevice::Play(ClipId clip, const PlayRequest& request) {
     if (clip < 0 || clip >= static_cast<ClipId>(clips_.size()) || !Open()) return kNoVoice;
     Mix_Chunk* chunk = ChunkFor(clip, request.pitch);
     if (!chunk) return kNoVoice;
-    const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    const int channel = mix_->PlayChannel(-1, chunk, request.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return kNoVoice;
-    Mix_Volume(channel, MixVolume(request.volume));
+    mix_->Volume(channel, MixVolume(request.volume));
     const std::uint32_t gen = ++generation_[static_cast<std::size_t>(channel)] & kGenerationMask;
     return static_cast<VoiceId>((gen << kChannelBits) | static_cast<std::uint32_t>(channel));
 }
@@ -95,24 +101,24 @@ int SdlAudioDevice::ChannelOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    if (const int channel = ChannelOf(voice); channel >= 0) mix_->HaltChannel(channel);
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (const int channel = ChannelOf(voice); channel >= 0) mix_->Volume(channel, MixVolume(volume));
 }
 
 void SdlAudioDevice::FadeOut(VoiceId voice, int milliseconds) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_FadeOutChannel(channel, std::max(0, milliseconds));
+    if (const int channel = ChannelOf(voice); channel >= 0) mix_->FadeOutChannel(channel, std::max(0, milliseconds));
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mix_->Playing(channel) != 0;
 }
 
 void SdlAudioDevice::StopAll() {
-    if (state_ == State::Open) Mix_HaltChannel(-1);
+    if (state_ == State::Open) mix_->HaltChannel(-1);
 }
 
 } // namespace platform

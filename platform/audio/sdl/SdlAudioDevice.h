@@ -9,6 +9,10 @@
 struct Mix_Chunk;
 
 namespace platform {
+struct MixerLibrary;
+}
+
+namespace platform {
 
 // SDL2_mixer. The device opens on first use; when it cannot (no sound card,
 // CI) it says so once and stays silent for the rest of its life.
@@ -45,6 +49,7 @@ private:
     int ChannelOf(VoiceId voice) const;
 
     State state_ = State::Unopened;
+    const MixerLibrary* mix_ = nullptr; // set once the device opens
     int deviceRate_ = 0;
     int deviceChannels_ = 0;
     std::vector<AudioClip> clips_;
