@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "core/GJLerp.h"
 #include "core/PlayerSwitches.h"
 #include "core/audio/AudioSource.h"
@@ -22,6 +24,11 @@ bool Showing() { return ObstacleHost::current && ObstacleHost::current->isShowin
 bool PlayingBack() { return ObstacleHost::current && ObstacleHost::current->isPlayingSolution(); }
 
 } // namespace
+
+glm::vec2 BumperScript::Up() const {
+    const glm::vec3 up = transform().up();
+    return {up.x, up.y};
+}
 
 ObstacleScript* BumperScript::prop() const { return gameObject().GetComponent<ObstacleScript>(); }
 
@@ -65,8 +72,24 @@ void BumperScript::Throw() {
     engine::Rigidbody2D* body = thrown.get();
     thrown.reset();
     if (!body) return;
-    const glm::vec3 up = transform().up();
-    body->AddForceAtPosition(glm::vec2(up.x, up.y) * kThrow, throwPoint, engine::ForceMode2D::Impulse);
+    const glm::vec2 up = Up();
+    body->AddForceAtPosition(up * kThrow, throwPoint, engine::ForceMode2D::Impulse);
+    lifted = engine::Ref<engine::Rigidbody2D>(body);
+    liftSpeed = glm::dot(body->velocity(), up);
+}
+
+// The plate reaches its height faster than the throw; it carries the body up
+// with it but must not add its own speed to the throw.
+void BumperScript::HoldToThrowSpeed() {
+    engine::Rigidbody2D* body = lifted.get();
+    if (!body) return;
+    if (state != BumperState::growing && state != BumperState::bouncing) {
+        lifted.reset();
+        return;
+    }
+    const glm::vec2 up = Up();
+    const float along = glm::dot(body->velocity(), up);
+    if (along > liftSpeed) body->setVelocity(body->velocity() - up * (along - liftSpeed));
 }
 
 void BumperScript::BumpNow() {
@@ -84,6 +107,7 @@ void BumperScript::BumpNow() {
 void BumperScript::FixedUpdate() {
     transform().setPosition(startPos);
     if (Showing()) return;
+    HoldToThrowSpeed();
     Throw();
     if (state == BumperState::wait) state = BumperState::growing;
     if (state == BumperState::idle) return;

@@ -40,6 +40,9 @@ public:
     Obstacle* obstacle = nullptr;
     engine::Ref<engine::Rigidbody2D> thrown;
     glm::vec2 throwPoint{0.0f};
+    // What was thrown rides the rising plate at no more than its throw speed.
+    engine::Ref<engine::Rigidbody2D> lifted;
+    float liftSpeed = 0.0f;
 
     // From the plate's trigger: fires, and throws the touching body at the
     // start of the next step, after every handler of this contact has run.
@@ -54,6 +57,8 @@ protected:
 private:
     void ApplyHeight();
     void Throw();
+    void HoldToThrowSpeed();
     void NextState();
     ObstacleScript* prop() const;
+    glm::vec2 Up() const;
 };

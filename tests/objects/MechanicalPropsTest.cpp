@@ -8,6 +8,7 @@
 #include "BombLevelFixture.h"
 #include "TurnBetween.h"
 #include "core/GJMath.h"
+#include "core/GameGlobals.h"
 #include "level/solution/SolutionDriver.h"
 #include "core/solution/SolutionPlayback.h"
 #include "core/solution/SolutionPlaybackFrame.h"
@@ -332,6 +333,30 @@ TEST_F(MechanicalProps, AMinerWalkingOntoABumperIsThrownUp) {
     }
     EXPECT_TRUE(fired);
     EXPECT_GT(highest, 43.0f) << "well above the plate it walked onto";
+}
+
+TEST_F(MechanicalProps, AMinerOnAPlateFlushWithTheSandRisesByTheThrowNotByThePlatesSpeed) {
+    // The plate's top lies level with the sand the miner walks on (y 45).
+    LevelData data = SandOnFloor(1);
+    data.obstacles.push_back(Make(ObstacleType::Bumper, {20.0f, 43.75f}));
+    data.minerItems.push_back(Walker({10.0f, 47.9f}));
+    Build(data);
+    auto* bumps = ObjectAt(0)->GetComponent<BumperScript>();
+    MinerScript* miner = MinerAt(0);
+    float start = 0.0f, highest = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+        PhysicsSteps(1);
+        if (bumps->state == BumperState::idle && start == 0.0f) continue;
+        if (start == 0.0f) start = miner->transform().position().y;
+        highest = std::max(highest, miner->transform().position().y);
+    }
+    ASSERT_GT(start, 0.0f) << "the plate fired";
+    // The throw's speed, 30 over a miner's mass, climbs v^2 / 2g against
+    // gravity; the plate carries the miner its 4 units first.
+    const float v = BumperScript::kThrow / miner->rigidBody->mass();
+    const float rise = v * v / (2.0f * GameGlobals::gravity) + (bumps->maxHeight - bumps->minHeight);
+    EXPECT_GT(highest - start, 0.7f * rise);
+    EXPECT_LT(highest - start, 1.3f * rise);
 }
 
 TEST_F(MechanicalProps, ABumperFiresWhileRecordingIntoARecordThatPlaybackFiresAgain) {
