@@ -2,7 +2,10 @@
 
 #include "monetisation/GJAnalyticsManager.h"
 
+#include "engine/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "screens/LoadingCircle.h"
 #include "screens/widgets/ScreenWidgets.h"
 
 namespace {
@@ -24,6 +27,13 @@ void LoadingScreen::BuildWidgets(engine::GameObject& into) {
     ScreenWidgets::AddPanel(into, {0.5f, 0.5f}, {0.0f, 0.0f}, {8192.0f, 8192.0f}, {0.10f, 0.07f, 0.05f, 1.0f});
     ScreenWidgets::AddLabel(into, {0.5f, 0.6f}, {0.0f, 0.0f}, 72.0f, "Sandpath");
     _information = ScreenWidgets::AddLabel(into, {0.5f, 0.45f}, {0.0f, 0.0f}, 32.0f, "");
+    // A square turned about its centre reads as a spinner without art of its own.
+    engine::GameObject& ring =
+        ScreenWidgets::AddPanel(into, {0.5f, 0.35f}, {0.0f, 0.0f}, {48.0f, 48.0f}, {0.85f, 0.7f, 0.35f, 1.0f})
+            ->gameObject();
+    ring.name = "LoadingCircle";
+    progressRing = &ring;
+    ring.AddComponent<LoadingCircle>()->loadingCircle = &ring.transform();
 }
 
 void LoadingScreen::SetInformation(std::string_view info) {
@@ -31,6 +41,8 @@ void LoadingScreen::SetInformation(std::string_view info) {
 }
 
 const std::string& LoadingScreen::Information() const { return _information ? _information->text : kNoText; }
+
+void LoadingScreen::Hide() { ViewScript::Hide(); }
 
 void LoadingScreen::Show() {
     ViewScript::Show();

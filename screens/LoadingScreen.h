@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "screens/ViewScript.h"
 
 namespace engine {
@@ -14,9 +16,15 @@ class LoadingScreen : public ViewScript {
 public:
     static inline LoadingScreen* Instance = nullptr;
 
+    float rotateSpeed = 30.0f;
+    // The spinner, turned by its LoadingCircle.
+    engine::GameObject* progressRing = nullptr;
+    glm::vec3 rotationEuler{0.0f};
+
     void SetInformation(std::string_view info);
     const std::string& Information() const;
     void Show() override;
+    void Hide() override;
 
 protected:
     void Awake() override;

@@ -10,7 +10,9 @@
 #include "screens/GameOverView.h"
 #include "screens/InLevelDisplay.h"
 #include "screens/LevelCompleteView.h"
+#include "screens/CheatsManager.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuView.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
@@ -87,6 +89,7 @@ void GameScenes::BuildLoader(engine::Scene& scene, GameSession& session) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     auto* loader = scene.CreateObject("Loader")->AddComponent<LoaderScript>();
     loader->session = &session;
+    loader->startAdverts = session.startAdverts;
     loader->_loadingScreen = AddLoadingScreen(scene, *canvas);
 }
 
@@ -104,14 +107,19 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     services.analytics = &session.analyticsHooks();
     PlayerData* player = session.localDB() ? &session.CreatePlayerData(services) : nullptr;
     auto* game = root->AddComponent<GameManager>();
-    // Offline the clock runs on the one saved at its last ping; both keep their state in the preferences.
+    // Only the game manager that became the instance keeps the clocks: a
+    // second one must not count the same timers twice.
+    const bool first = GameManager::instance == game;
     ServerTimer::DateQuery dateQuery;
-    if (ServerLink* link = session.serverLink()) {
+    if (ServerLink* link = session.serverLink(); link && first) {
         root->AddComponent<ServerLinkScript>()->session = &session;
         dateQuery = [link](ServerTimer::Answer answer) { link->GetCurrentDate(std::move(answer)); };
     }
-    game->serverTimer = std::make_unique<ServerTimer>(session.preferences(), std::move(dateQuery));
-    game->globalTimer = std::make_unique<GlobalTimer>(session.preferences());
+    // Offline the clock runs on the one saved at its last ping; both keep their state in the preferences.
+    if (first) {
+        game->serverTimer = std::make_unique<ServerTimer>(session.preferences(), std::move(dateQuery));
+        game->globalTimer = std::make_unique<GlobalTimer>(session.preferences());
+    }
     game->store = session.levelStore();
     game->flowStore = session.levelStore();
     game->solutions().SetStore(session.solutionStore());
@@ -135,6 +143,8 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     display->playerData = player;
     scene.CreateObject("LevelCompleteView", canvas)->AddComponent<LevelCompleteView>()->localDB = session.localDB();
     scene.CreateObject("GameOverView", canvas)->AddComponent<GameOverView>();
+    scene.CreateObject("MainMenuView", canvas)->AddComponent<MainMenuView>();
+    scene.CreateObject("CheatsManager")->AddComponent<CheatsManager>()->localDB = session.localDB();
     auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>(player);
     tutorial->tutorialDialogView = scene.CreateObject("TutorialDialogView", canvas)->AddComponent<TutorialDialogView>();
     LoadingScreen* loading = AddLoadingScreen(scene, *canvas);

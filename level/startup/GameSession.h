@@ -61,6 +61,10 @@ public:
     IRemoteValues& remoteValues() { return remoteValues_; }
     IAnalyticsHooks& analyticsHooks() { return analyticsHooks_; }
 
+    // Starts the advert client; it calls its argument once initialised. None:
+    // the adverts count as started at once.
+    std::function<void(std::function<void()> initialised)> startAdverts;
+
     // Where the game server is; without an address the game plays offline.
     void SetServerSettings(ServerSettings settings) { serverSettings_ = std::move(settings); }
     const ServerSettings& serverSettings() const { return serverSettings_; }

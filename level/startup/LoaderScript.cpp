@@ -1,14 +1,21 @@
 #include "level/startup/LoaderScript.h"
 
+#include <exception>
+#include <typeinfo>
+
 #include "core/Logger.h"
 #include "engine/Time.h"
+#include "monetisation/AppHealthAnalytics.h"
 #include "monetisation/CloudService.h"
+#include "monetisation/GJAnalyticsManager.h"
 #include "level/startup/GameSession.h"
 #include "screens/LoadingScreen.h"
 #include "store/RemoteConfigHandler.h"
+#include "store/timers/LoadingStopWatch.h"
 
 void LoaderScript::Awake() {
     instance = this;
+    LoadingStopWatch::Start();
     if (RemoteConfigHandler* remote = RemoteConfigHandler::Instance()) {
         listener_ = remote->RegisterListener([this](const RemoteConfigHandler::RemoteConfigCallback&) {
             InitializeMaxSdk();
@@ -32,8 +39,27 @@ void LoaderScript::Start() {
     StartCoroutine(InitLocalDB(), "InitLocalDB");
 }
 
-// The advert service's stand-in reports its start at once.
-void LoaderScript::InitializeMaxSdk() { _respondedToConsentForm = true; }
+void LoaderScript::InitializeMaxSdk() {
+    if (adsStarted_) return;
+    adsStarted_ = true;
+    auto initialised = [this] {
+        if (GJAnalyticsManager::instance)
+            AppHealthAnalytics::Fire_AppAdsSDKInitEvent(*GJAnalyticsManager::instance, "none", adsSdkVersion,
+                                                        adsSdkName, "success", "1", "none", "none");
+        _respondedToConsentForm = true;
+    };
+    if (!startAdverts) {
+        initialised();
+        return;
+    }
+    try {
+        startAdverts(initialised);
+    } catch (const std::exception& e) {
+        if (GJAnalyticsManager::instance)
+            AppHealthAnalytics::Fire_AppAdsSDKInitEvent(*GJAnalyticsManager::instance, typeid(e).name(),
+                                                        adsSdkVersion, adsSdkName, "fail", "1", e.what(), "none");
+    }
+}
 
 void LoaderScript::ShowText(const char* text) {
     if (LoadingScreen::Instance) LoadingScreen::Instance->SetInformation(text);
@@ -55,9 +81,18 @@ engine::Routine LoaderScript::InitLocalDB() {
     // shipped defaults still answer.
     RemoteConfigHandler* remote = RemoteConfigHandler::Instance();
     if (remote && !CloudService::IsServiceActivated()) remote->InitConfig();
-    while (!remote || !remote->IsRemoteResponseRecieved() || !_respondedToConsentForm) {
+    while (!remote || !remote->IsRemoteResponseRecieved()) {
         co_await engine::NextFrame{};
         remote = RemoteConfigHandler::Instance();
+    }
+    // An advert service that failed or never answers costs the adverts, not the game.
+    const double adsGiveUp = engine::Time::unscaledTime() + adsWaitSeconds;
+    while (!_respondedToConsentForm) {
+        if (engine::Time::unscaledTime() >= adsGiveUp) {
+            Logger::Warning("LoaderScript: the advert service did not start; going on without adverts");
+            break;
+        }
+        co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};
     ShowText("Pouring foundations ");

@@ -2,6 +2,8 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+#include <functional>
+
 class GameSession;
 class LocalDB;
 class LoadingScreen;
@@ -16,6 +18,13 @@ public:
     static inline LoaderScript* instance = nullptr;
     // Longer than the service family's own connection waits.
     static constexpr double serviceWaitSeconds = 15.0;
+    // How long the store waits for the advert service once the configuration answered.
+    static constexpr double adsWaitSeconds = 3.0;
+    static constexpr const char* adsSdkName = "mediation";
+    static constexpr const char* adsSdkVersion = "1.0";
+    // Starts the advert client and calls its argument once it reports that it
+    // is initialised; none: the adverts count as started at once.
+    std::function<void(std::function<void()> initialised)> startAdverts;
 
     GameSession* session = nullptr;
     LoadingScreen* _loadingScreen = nullptr;
@@ -34,4 +43,5 @@ private:
     void InitializeMaxSdk();
     void ShowText(const char* text);
     int listener_ = 0;
+    bool adsStarted_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "screens/GameView.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
 #include "level/startup/GameScenes.h"
@@ -39,11 +40,17 @@ public:
         }
         return done();
     }
+    // A returning player starts on the main menu and taps "Play" there.
     bool RunUntilLevelShown() {
-        return RunUntil([] {
+        return RunUntil([this] {
+            if (UIManager::state == GameState::mainView && MenuShown()) Tap("Button Play");
             return UIManager::state == GameState::gameView && GameManager::instance &&
                    !GameManager::instance->buildRunning && GameManager::instance->levelData;
         });
+    }
+    bool MenuShown() {
+        const auto* menu = engine.scene().FindObjectOfType<MainMenuView>();
+        return menu && menu->isActive;
     }
     GameManager& game() const { return *GameManager::instance; }
     // Waits for the tutorial's dialog and taps it once per line; true when

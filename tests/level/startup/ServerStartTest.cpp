@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "monetisation/GJAnalyticsManager.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "store/ServerLink.h"
+#include "engine/Time.h"
+#include "level/startup/MainSceneScript.h"
 #include "support/FixtureServer.h"
 #include "tests/level/startup/GameRun.h"
 
@@ -29,6 +32,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
+            if (UIManager::state == GameState::mainView && run.MenuShown()) run.Tap("Button Play");
             run.engine.Frame(GameRun::frame);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -108,6 +112,61 @@ TEST_F(ServerStart, AServerThatFailsEverythingStillLetsThePlayerPlayAndALaterSta
     EXPECT_EQ(Field(coins[0], "coins"), "42");
     EXPECT_EQ(server.Requests("consume_solutions.php").size(), 1u);
     EXPECT_FALSE(run->session.playerData()->LastLoginFailed());
+}
+
+// The four syncs and the sign-in are delayed calls 0.1 s apart, in this
+// order; the user-data sync waits, with its texts, for the sign-in.
+TEST_F(ServerStart, TheSyncsLeaveATenthOfASecondApartAndTheUserDataSyncFollowsTheSignIn) {
+    ASSERT_TRUE(server.running());
+    auto run = Start();
+    const std::vector<std::string> names = {"SyncStages", "SyncLevels", "SyncSolutions", "SyncProducts", "SignIn"};
+    std::map<std::string, double> scheduled, fired;
+    std::vector<std::string> texts;
+    bool loggedInWhenDone = false;
+    ASSERT_TRUE(RunRealtime(*run, [&] {
+        if (LoadingScreen::Instance) {
+            const std::string& text = LoadingScreen::Instance->Information();
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        }
+        if (auto* script = run->engine.scene().FindObjectOfType<MainSceneScript>()) {
+            for (const std::string& name : names) {
+                if (script->IsInvoking(name) && !scheduled.count(name)) scheduled[name] = engine::Time::time();
+                if (scheduled.count(name) && !fired.count(name) && !script->IsInvoking(name))
+                    fired[name] = engine::Time::time();
+            }
+            if (script->userDataSynced && !loggedInWhenDone) loggedInWhenDone = run->session.localDB()->isLoggedIn;
+        }
+        return LevelShown();
+    }));
+    ASSERT_EQ(fired.size(), names.size());
+    for (std::size_t i = 1; i < names.size(); ++i)
+        EXPECT_NEAR(fired[names[i]] - fired[names[i - 1]], 0.1, GameRun::frame + 1e-6) << names[i];
+    EXPECT_NEAR(fired[names[0]] - scheduled[names[0]], 0.1, GameRun::frame + 1e-6);
+    EXPECT_TRUE(loggedInWhenDone);
+
+    // Replies come back in real time, which runs faster than these frames, so
+    // the server may see the requests overlap: each is sent once.
+    for (const char* script : {"sync_stages.php", "sync_levels.php", "sync_solutions.php", "sync_products.php",
+                               "signin.php"})
+        EXPECT_EQ(server.Requests(script).size(), 1u) << script;
+    EXPECT_EQ(Field(server.Requests("sync_solutions.php")[0], "limit"), "100");
+
+    const std::vector<std::string> expected = {"Waking up the miner",   "Cleaning up the cave", "Warming up the lava",
+                                               "Polishing diamonds",    "Pouring foundations ", "Digging a shaft",
+                                               "Refilling sand",        "Feeding the miner",    "Carefully placing TNTs",
+                                               ""};
+    std::vector<std::string> shown;
+    for (const std::string& t : texts)
+        if (!t.empty() || (!shown.empty() && shown.back() != "")) shown.push_back(t);
+    EXPECT_EQ(shown, expected);
+    const auto events = run->session.cloud().log.Calls("analytics", "LogEvent");
+    const auto at = [&events](const char* name) {
+        return std::find_if(events.begin(), events.end(), [name](const nlohmann::json& e) { return e["name"] == name; }) -
+               events.begin();
+    };
+    EXPECT_LT(at("app_player_profile_loaded"), at("app_loading_completed"));
+    EXPECT_LT(at("app_loading_completed"), static_cast<long>(events.size()));
+    EXPECT_EQ(at("app_eng_offline_mode_active"), static_cast<long>(events.size()));
 }
 
 } // namespace
