@@ -81,6 +81,7 @@ void GameManager::StartLevel(int level_id) {
 }
 
 void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
+    GJAdsManager::Instance().AdCountToShowAds();
     LoadLevel(level_id);
     if (UIManager::state == GameState::gameView || UIManager::state == GameState::gameOverView)
         GameView::instance().CheckInterstitialAdIcon();
@@ -194,7 +195,10 @@ void GameManager::LevelUp(bool showAd) {
     const int id = CurrentLevelId();
     const int next = flowStore ? flowStore->FindNextLevelInfo(id).level_id : id;
     if (next > 0 && next != id) SwitchToLevel(next, false);
-    if (showAd && IsInterstitialAvailable()) {
+    const bool interstitial = showAd && IsInterstitialAvailable();
+    // Every end-of-level decision counts, whether or not an advert shows.
+    if (showAd) GJAdsManager::Instance().LevelCompleteAdsCounter();
+    if (interstitial) {
         NoteInterstitialStart("level_end_interstitial");
         PausePhysics();
         Glimmerjay::ShowInterstitial(std::string(GameGlobals::INTERSTITIAL_END_OF_LEVEL),
@@ -204,8 +208,7 @@ void GameManager::LevelUp(bool showAd) {
 
 bool GameManager::IsInterstitialAvailable() const {
     if (playerData && playerData->no_ads()) return false;
-    // The stand-in advert manager has one loaded as soon as it was requested.
-    return GJAdsManager::Instance().interstitialRequests > 0;
+    return GJAdsManager::Instance().canShowInterstitialForLevelCompleted();
 }
 
 void GameManager::NoteInterstitialStart(const char* source) {
@@ -224,6 +227,10 @@ void GameManager::BackButtonTapped() {
 void GameManager::ShowBannerAd() {
     if ((playerData && playerData->no_ads()) || Glimmerjay::GetPlayerCohort() == "NoBannerAd") return;
     Logger::Log("ShowBannerAd");
+    Glimmerjay::ShowBanner();
 }
 
-void GameManager::HideBannerAd() { Logger::Log("HideBannerAd"); }
+void GameManager::HideBannerAd() {
+    Logger::Log("HideBannerAd");
+    Glimmerjay::HideBanner();
+}

@@ -13,6 +13,7 @@
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/PushMessageHandler.h"
 #include "platform/Preferences.h"
+#include "platform/services/IAdMediation.h"
 #include "platform/services/IAnalyticsClient.h"
 #include "platform/services/IAttributionClient.h"
 #include "platform/services/ICrashReporter.h"
@@ -140,7 +141,7 @@ std::string NewSessionId() {
 } // namespace
 
 void GJAnalyticsManager::SetUserID(const std::string& user_id) {
-    GJAdsManager::Instance().userId = user_id;
+    if (platform::IAdMediation* ads = GJAdsManager::Instance().mediation) ads->SetUserId(user_id);
     if (CloudService::IsServiceActivated()) {
         if (clients.crash) {
             clients.crash->SetUserId(user_id);

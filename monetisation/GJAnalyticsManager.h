@@ -19,6 +19,7 @@ class IAnalyticsClient;
 class IAttributionClient;
 class ICrashReporter;
 class IPushMessaging;
+struct AdInfo;
 class Preferences;
 }
 class LocalDB;
@@ -136,6 +137,8 @@ public:
     void CheckForInterstitialRelatedEvents();
     void CheckFirstAdWatchedEvent();
     void CheckThirdAdWatchedEvent();
+    // Advert revenue: straight to the analytics client and the attribution client.
+    void AdRevenuePaid(const platform::AdInfo& info, const std::string& adType, const std::string& source);
 
     // Install day and app life.
     void AppLaunchedEvent();

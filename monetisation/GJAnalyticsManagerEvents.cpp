@@ -6,7 +6,9 @@
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "platform/Preferences.h"
+#include "platform/services/IAdMediation.h"
 #include "platform/services/IAnalyticsClient.h"
+#include "platform/services/IAttributionClient.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 
@@ -330,6 +332,26 @@ void GJAnalyticsManager::CheckForInterstitialRelatedEvents() {
     case 5: fireServiceLogEvent("interstitial_ads_d0_5"); break;
     default: break;
     }
+}
+
+void GJAnalyticsManager::AdRevenuePaid(const platform::AdInfo& info, const std::string& adType,
+                                       const std::string& source) {
+    // The mediation platform's name as the reports carry it.
+    static constexpr const char* platformName = "mediation";
+    const LevelContext c = Context(-1);
+    const Parameters parameters = {
+        P::Text("ad_platform", platformName), P::Text("ad_source", info.networkName),
+        P::Text("ad_unit_name", info.adUnitId), P::Text("ad_format", info.format), P::Double("value", info.revenue),
+        P::Text("currency", "USD"), P::Text("ad_Type", adType), P::Int("level_id", c.level_id),
+        P::Int("stage_id", c.stage_id), P::Int("level_number", c.level_number), P::Int("stage_number", c.stage_number),
+        P::Text("source", source)};
+    if (clients.analytics) {
+        clients.analytics->LogEvent("ad_impression", parameters);
+        clients.analytics->LogEvent("custom_ad_impression", parameters);
+    }
+    if (clients.attribution)
+        clients.attribution->ReportAdRevenue(platformName, "USD", info.revenue, info.adUnitId, info.networkName,
+                                             info.placement, info.format);
 }
 
 // Install day and app life.

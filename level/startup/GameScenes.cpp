@@ -27,7 +27,13 @@
 #include "core/theme/HapticManager.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/CrashMetadata.h"
+#include "monetisation/GJAdsManager.h"
+#include "monetisation/GJGDPRManager.h"
+#include "platform/services/RegionCode.h"
+#include "core/GameGlobals.h"
+#include "core/Logger.h"
 #include "monetisation/GJAnalyticsManager.h"
+#include "store/LocalDB.h"
 #include "store/LocalDBOptions.h"
 #include "store/ServerLink.h"
 #include "store/RemoteConfigHandler.h"
@@ -58,6 +64,14 @@ void AddServices(engine::Scene& scene, GameSession& session) {
     hub->clients = {&cloud.analytics, &cloud.crash, &cloud.attribution, &cloud.push};
     hub->preferences = &session.preferences();
     hub->appVersion = LocalDBOptions::BuildAppVersion();
+    auto* ads = scene.CreateObject("GJAdsManager")->AddComponent<GJAdsManager>();
+    ads->mediation = &cloud.ads;
+    ads->mainThread = &cloud.mainThread;
+    ads->preferences = &session.preferences();
+    ads->remote = &session.remoteValues();
+    auto* gdpr = scene.CreateObject("GJGDPRManager")->AddComponent<GJGDPRManager>();
+    gdpr->regionCode = [] { return platform::RegionCode(); };
+    cloud.ads.Initialise(GameGlobals::MaxSdkKey, [] { Logger::Log("Ad mediation initialised"); });
     auto* service = scene.CreateObject("CloudService")->AddComponent<CloudService>();
     service->dependencies = &cloud.dependencies;
     service->connectivity = &session.connectivity();
@@ -130,6 +144,14 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
         hub->playerData = player;
         hub->gameStarted = true;
         hub->server = session.serverLink() ? &session.serverLink()->connection() : nullptr;
+    }
+    if (GJAdsManager* ads = GJAdsManager::instance) {
+        ads->playerData = player;
+        LocalDB* db = session.localDB();
+        ads->isLevelSolved = [db](int level_id) { return db && db->IsLevelSolved(level_id); };
+        ads->pauseLevel = [game] { game->PausePhysics(); };
+        ads->resumeLevel = [game] { game->ResumePhysics(); };
+        ads->showBannerAd = [game] { game->ShowBannerAd(); };
     }
     game->textureConfig = CaveBackdrop::Textures();
     game->themePack = ThemeCatalogue::Shipped();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "monetisation/GJAdsManager.h"
+#include "platform/services/simulated/SimulatedAdMediation.h"
 #include "tests/level/RuntimeFixture.h"
 #include "screens/StageView.h"
 #include "support/TestSupport.h"
@@ -114,9 +115,18 @@ TEST_F(RuntimeFlows, SkipButtonNeedsAConnectionAndAnAdvert) {
     game->SkipButtonTapped(); // no advert loaded
     EXPECT_EQ(player.level_id, 1046);
 
-    GJAdsManager::Instance().rewardedReady = true;
+    platform::ServiceCallLog calls;
+    platform::SimulatedAdMediation network(calls);
+    network.Initialise("key", {});
+    network.showSeconds = 0.0;
+    auto* ads = game->gameObject().AddComponent<GJAdsManager>();
+    ads->mediation = &network;
+    ads->RequestRV();
+    network.Poll(0.0); // the rewarded units load
     game->SkipButtonTapped();
-    EXPECT_EQ(GJAdsManager::Instance().currentAdSource, "REWARDED_SKIP_BUTTON");
+    network.Poll(0.0); // it shows
+    network.Poll(0.0); // and closes after its reward
+    EXPECT_EQ(GJAdsManager::Instance().currentAdSource, "skip_button");
     EXPECT_EQ(player.level_id, 1047);
     EXPECT_EQ(flow.unlocked, std::vector<int>{1047});
 }

@@ -21,6 +21,13 @@ public:
         log_.Record("attribution", "SetCustomUserId", {{"user_id", userId}});
     }
     void SendEvent(std::string_view name) override { log_.Record("attribution", "SendEvent", {{"name", name}}); }
+    void ReportAdRevenue(std::string_view platform, std::string_view currency, double revenue,
+                         std::string_view adUnitId, std::string_view network, std::string_view placement,
+                         std::string_view format) override {
+        log_.Record("attribution", "ReportAdRevenue",
+                    {{"platform", platform}, {"currency", currency}, {"revenue", revenue}, {"unit", adUnitId},
+                     {"network", network}, {"placement", placement}, {"format", format}});
+    }
 
     bool initialises = true;
 

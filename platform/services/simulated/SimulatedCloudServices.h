@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/services/MainThreadQueue.h"
 #include "platform/services/simulated/ServiceCallLog.h"
+#include "platform/services/simulated/SimulatedAdMediation.h"
 #include "platform/services/simulated/SimulatedAnalyticsClient.h"
 #include "platform/services/simulated/SimulatedAttributionClient.h"
 #include "platform/services/simulated/SimulatedCrashReporter.h"
@@ -11,11 +13,12 @@
 
 namespace platform {
 
-// The outside service family and the attribution client as one desktop
-// game has them: simulated clients over one call log.
+// The outside services as one desktop game has them: the analytics family,
+// the attribution and ad-mediation clients, simulated over one call log.
 struct SimulatedCloudServices {
     explicit SimulatedCloudServices(std::filesystem::path logFile = {})
-        : log(std::move(logFile)), analytics(log), crash(log), attribution(log), push(log), dependencies(log) {}
+        : log(std::move(logFile)), analytics(log), crash(log), attribution(log), push(log), dependencies(log),
+          ads(log) {}
 
     ServiceCallLog log;
     SimulatedAnalyticsClient analytics;
@@ -23,6 +26,8 @@ struct SimulatedCloudServices {
     SimulatedAttributionClient attribution;
     SimulatedPushMessaging push;
     SimulatedDependencyCheck dependencies;
+    SimulatedAdMediation ads;
+    MainThreadQueue mainThread;
 };
 
 } // namespace platform
