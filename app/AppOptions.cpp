@@ -41,6 +41,8 @@ std::optional<int> AppOptions::FrameLimit() const {
     if (frames) return frames;
     // A level run goes on until the level is decided.
     if (!level.empty()) return std::nullopt;
+    // A minute of game time is far more than any start may take.
+    if (untilFirstScreen) return 60 * 60;
     // A screenshot or a headless run without a count takes one frame.
     if (headless || !screenshot.empty()) return 1;
     return std::nullopt;
@@ -58,6 +60,8 @@ const char* AppHelpText() {
            "                          headless each frame is 1/N s of game time (default 60)\n"
            "  --screenshot FILE       save the last frame as a PNG and exit\n"
            "  --size WxH              window size in pixels (default 540x960)\n"
+           "  --until-first-screen    exit once the main menu or the first level is open, printing\n"
+           "                          the frames it took (exit code 1 when it did not open)\n"
            "  --frame-stats           at exit, print the p50/p95/p99 frame times and the draws of a frame\n"
            "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n"
            "  --level FILE            play the level file (nothing is stored) until it is won or\n"
@@ -95,6 +99,8 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             options.server = std::string(*v);
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--until-first-screen") {
+            options.untilFirstScreen = true;
         } else if (arg == "--frame-stats") {
             options.frameStats = true;
         } else if (arg == "--level" || arg == "--dig" || arg == "--record" || arg == "--solution") {
@@ -139,6 +145,8 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
         return AppOptionsError{"--record and --solution run headless only (add --headless)"};
     if (!options.solution.empty() && (!options.record.empty() || !options.digs.empty()))
         return AppOptionsError{"--solution plays by itself (no --dig or --record with it)"};
+    if (options.untilFirstScreen && !options.level.empty())
+        return AppOptionsError{"--until-first-screen starts the game, not a level file"};
     if (options.frameStats && !options.level.empty())
         return AppOptionsError{"--frame-stats times shown frames, not a headless level run"};
     if (!options.screenshot.empty() && options.frames == 0)

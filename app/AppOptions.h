@@ -24,6 +24,9 @@ struct AppOptions {
     std::vector<std::string> digs;
     std::optional<double> seconds;
     bool json = false;
+    // Exit once the game's first screen (main menu or first level) is open,
+    // printing after how many frames.
+    bool untilFirstScreen = false;
     // Print frame-time percentiles and draw counts at exit.
     bool frameStats = false;
     // Write the run's strokes as a solution; or play a solution instead.

@@ -7,7 +7,9 @@
 #include "app/AppShell.h"
 #include "app/DigScript.h"
 #include "app/LevelRunner.h"
+#include "level/GameManager.h"
 #include "level/runtime/HeadlessLevelRun.h"
+#include "screens/UIManager.h"
 #include "app/ScreenshotCheck.h"
 #include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
@@ -47,13 +49,34 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
     GameSession session(data, AppPaths::PackageFolder(argv0));
     session.SetServerSettings(ServerSettings::Read(options.server, data));
     DigScript digs(strokes);
-    const int code = AppShell::Run(
+    int frames = 0;
+    bool firstScreen = false;
+    AppShell::MoreFrames untilFirstScreen;
+    if (options.untilFirstScreen) {
+        untilFirstScreen = [&frames, &firstScreen](engine::Engine&) {
+            ++frames;
+            const GameManager* game = GameManager::instance;
+            firstScreen = UIManager::state == GameState::mainView ||
+                          (UIManager::state == GameState::gameView && game && !game->buildRunning && game->levelData);
+            return !firstScreen;
+        };
+    }
+    int code = AppShell::Run(
         options,
         [&session](engine::Engine& engine) {
             GameScenes::Register(engine.scene(), session);
             engine.scene().LoadScene("Loader");
         },
-        [&digs](engine::Engine& engine) { digs.Feed(engine); });
+        [&digs](engine::Engine& engine) { digs.Feed(engine); }, untilFirstScreen);
+    if (options.untilFirstScreen && code == 0) {
+        if (firstScreen) {
+            std::printf("first screen: %s after %d frames\n",
+                        UIManager::state == GameState::mainView ? "main menu" : "first level", frames);
+        } else {
+            std::fprintf(stderr, "sandpath: the first screen did not open in %d frames\n", frames);
+            code = 1;
+        }
+    }
     SoundManager::Install(nullptr);
     // The game stopped at its loading screen: a script or a test must not take that for a run.
     if (const LocalDB* db = session.localDB(); code == 0 && db && !db->IsContentReady()) {

@@ -10,22 +10,15 @@
 // of the game to time). Both count the game seconds the run reports.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/GameProcess.h"
 #include "bench/ShippedLevels.h"
 #include "core/LevelDataJson.h"
 #include "platform/Log.h"
-
-extern char** environ;
 
 namespace {
 
@@ -44,40 +37,17 @@ void BM_PlayShippedLevel(benchmark::State& state, const bench::ShippedLevel& shi
 // Runs the game and returns the game seconds from its JSON line (negative on
 // failure); adds the CPU seconds the game used to `cpuSeconds`.
 double RunGame(const bench::ShippedLevel& shipped, double& cpuSeconds) {
-    const char* game = std::getenv("SANDPATH_GAME");
-    std::vector<std::string> args = {game && *game ? game : SANDPATH_GAME, "--headless", "--level", shipped.file.string()};
+    std::vector<std::string> args = {bench::GameProgram(SANDPATH_GAME), "--headless", "--level", shipped.file.string()};
     for (const std::string& stroke : shipped.strokes) {
         args.push_back("--dig");
         args.push_back(stroke);
     }
     for (const char* a : {"--seconds", "60", "--json"}) args.emplace_back(a);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) return -1.0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    if (spawned != 0) return -1.0;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    const std::size_t at = text.find("\"game_seconds\":");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return -1.0;
-    return std::stod(text.substr(at + 15));
+    const bench::GameProcessResult run = bench::RunGameProcess(std::move(args));
+    cpuSeconds += run.cpuSeconds;
+    const std::size_t at = run.output.find("\"game_seconds\":");
+    if (!run.exitedOk || at == std::string::npos) return -1.0;
+    return std::stod(run.output.substr(at + 15));
 }
 
 void BM_WholeProcessPlay(benchmark::State& state, const bench::ShippedLevel& shipped) {

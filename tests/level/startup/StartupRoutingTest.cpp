@@ -56,8 +56,13 @@ TEST(StartupRouting, AnOfflineReturningPlayerReachesTheMainMenuWithoutWaiting) {
 TEST(StartupRouting, ANewPlayerStartsInTheFirstLevelOfTheFirstStage) {
     testsupport::TempDir data;
     GameRun run(data.path());
-    ASSERT_TRUE(run.RunUntil([] { return UIManager::state == GameState::gameView; }, 60));
-    ASSERT_TRUE(run.RunUntilLevelShown());
+    // Within a second of game time, built and shown.
+    ASSERT_TRUE(run.RunUntil(
+        [] {
+            return UIManager::state == GameState::gameView && GameManager::instance &&
+                   !GameManager::instance->buildRunning && GameManager::instance->levelData;
+        },
+        60));
     const std::optional<LevelStats> first = run.session.localDB()->GetFirstLevelStatsOfStage(1);
     ASSERT_TRUE(first);
     EXPECT_EQ(run.game().levelData->level_id, first->level_id);
