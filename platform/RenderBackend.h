@@ -30,6 +30,8 @@ public:
     // True on a hardware OpenGL ES 3.0 (or desktop 3.3) context; software
     // rasterisers and the null backend are not capable.
     virtual bool capableGraphics() const { return false; }
+    // False when textures are never sampled (so their pixels need not be made).
+    virtual bool drawsTextures() const { return true; }
 };
 
 } // namespace platform

@@ -9,8 +9,9 @@ platform::MeshData View(const Mesh& m) {
     return {m.vertices(), m.normals(), m.uv(), m.colors(), m.triangles()};
 }
 
-platform::TextureData View(const Texture& t) {
-    return {t.width(), t.height(), t.image().pixels(), t.repeat, t.smooth};
+platform::TextureData View(const Texture& t, bool withPixels) {
+    return {t.width(), t.height(), withPixels ? t.image().pixels() : std::span<const std::uint8_t>{}, t.repeat,
+            t.smooth};
 }
 
 } // namespace
@@ -48,7 +49,7 @@ platform::TextureHandle GpuResourceCache::Texture(const std::shared_ptr<const en
     e.owner = texture;
     e.version = texture->version();
     if (e.handle) backend_.DestroyTexture(e.handle);
-    e.handle = backend_.CreateTexture(View(*texture));
+    e.handle = backend_.CreateTexture(View(*texture, backend_.drawsTextures()));
     return e.handle;
 }
 

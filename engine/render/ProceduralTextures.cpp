@@ -9,16 +9,9 @@
 namespace engine {
 namespace {
 
-using Shader = std::function<glm::vec4(float u, float v)>;
-
-std::shared_ptr<Texture> Paint(int size, std::string name, const Shader& shade) {
-    auto texture = std::make_shared<Texture>(size, size, std::move(name));
-    const int n = texture->width();
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            texture->SetPixel(x, y, shade(static_cast<float>(x) / static_cast<float>(n),
-                                          static_cast<float>(y) / static_cast<float>(n)));
-    return texture;
+// Painted the first time the pixels are needed (never with the null renderer).
+std::shared_ptr<Texture> Paint(int size, std::string name, Texture::Painter shade) {
+    return Texture::Painted(size, size, std::move(name), std::move(shade));
 }
 
 glm::vec4 Mix(const glm::vec3& a, const glm::vec3& b, float t) { return glm::vec4(a + (b - a) * t, 1.0f); }
@@ -35,7 +28,7 @@ float RockHeight(const ValueNoise& noise, float u, float v) {
 
 std::shared_ptr<Texture> ProceduralTextures::Sand(int size) {
     const ValueNoise noise(0x5a4d1u);
-    return Paint(size, "SandA", [&](float u, float v) {
+    return Paint(size, "SandA", [noise](float u, float v) {
         const float dunes = noise.Fractal(u * 4.0f, v * 4.0f, 4, 3);
         const float grain = noise.Fractal(u * 128.0f, v * 128.0f, 128, 2);
         const float t = glm::clamp(dunes * 0.6f + grain * 0.5f - 0.1f, 0.0f, 1.0f);
@@ -45,7 +38,7 @@ std::shared_ptr<Texture> ProceduralTextures::Sand(int size) {
 
 std::shared_ptr<Texture> ProceduralTextures::Rock(int size) {
     const ValueNoise noise(0x20c4u);
-    return Paint(size, "Rock", [&](float u, float v) {
+    return Paint(size, "Rock", [noise](float u, float v) {
         const float h = RockHeight(noise, u, v);
         const float speck = noise.Sample(u * 64.0f, v * 64.0f, 64) * 0.15f;
         return Mix({0.22f, 0.20f, 0.21f}, {0.58f, 0.55f, 0.52f}, glm::clamp(h + speck, 0.0f, 1.0f));
@@ -54,7 +47,7 @@ std::shared_ptr<Texture> ProceduralTextures::Rock(int size) {
 
 std::shared_ptr<Texture> ProceduralTextures::RockBump(int size) {
     const ValueNoise noise(0x20c4u);
-    return Paint(size, "RockBump", [&](float u, float v) {
+    return Paint(size, "RockBump", [noise](float u, float v) {
         const float h = RockHeight(noise, u, v);
         return glm::vec4(h, h, h, 1.0f);
     });
@@ -62,7 +55,7 @@ std::shared_ptr<Texture> ProceduralTextures::RockBump(int size) {
 
 std::shared_ptr<Texture> ProceduralTextures::Background(int size) {
     const ValueNoise noise(0xb6u);
-    return Paint(size, "Background", [&](float u, float v) {
+    return Paint(size, "Background", [noise](float u, float v) {
         const float t = noise.Fractal(u * 3.0f, v * 3.0f, 3, 4);
         return Mix({0.10f, 0.07f, 0.06f}, {0.30f, 0.22f, 0.17f}, t);
     });

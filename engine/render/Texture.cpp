@@ -42,14 +42,36 @@ void Texture::Wrap(int& x, int& y) const {
     y = ((y % height()) + height()) % height();
 }
 
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::string name, Painter paint) {
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    texture->painter_ = std::move(paint);
+    return texture;
+}
+
+void Texture::PaintNow() const {
+    const Painter paint = std::move(painter_);
+    painter_ = nullptr;
+    auto& self = const_cast<Texture&>(*this);
+    const int w = width(), h = height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            self.Store(x, y, paint(static_cast<float>(x) / static_cast<float>(w), static_cast<float>(y) / static_cast<float>(h)));
+}
+
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
+    if (painter_) PaintNow();
     Wrap(x, y);
+    Store(x, y, c);
+}
+
+void Texture::Store(int x, int y, const glm::vec4& c) {
     image_.Set(x, y,
                (std::uint32_t{ToByte(c.r)} << 24) | (std::uint32_t{ToByte(c.g)} << 16) |
                    (std::uint32_t{ToByte(c.b)} << 8) | ToByte(c.a));
 }
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
+    if (painter_) PaintNow();
     Wrap(x, y);
     const std::uint32_t p = image_.At(x, y);
     return glm::vec4((p >> 24) & 0xff, (p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff) / 255.0f;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@ public:
     // A size below 1 is logged and made 1.
     Texture(int width, int height, std::string name = "Texture");
     static std::shared_ptr<Texture> FromImage(platform::Image image, std::string name);
+    // Pixels made by `paint` (colours in 0..1 at u, v in [0, 1)) the first
+    // time they are read or written, so a texture nobody samples costs nothing.
+    using Painter = std::function<glm::vec4(float u, float v)>;
+    static std::shared_ptr<Texture> Painted(int width, int height, std::string name, Painter paint);
 
     std::string name;
     bool repeat = true;
@@ -22,7 +27,10 @@ public:
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
-    const platform::Image& image() const { return image_; }
+    const platform::Image& image() const {
+        if (painter_) PaintNow();
+        return image_;
+    }
 
     // Colours in 0..1; points outside the texture wrap around.
     void SetPixel(int x, int y, const glm::vec4& color);
@@ -35,8 +43,11 @@ public:
 private:
     Texture(platform::Image image, std::string name);
     void Wrap(int& x, int& y) const;
+    void PaintNow() const;
+    void Store(int x, int y, const glm::vec4& color);
 
-    platform::Image image_;
+    mutable platform::Image image_;
+    mutable Painter painter_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

@@ -17,6 +17,7 @@ public:
     void UpdateMesh(MeshHandle mesh, const MeshData& data) override;
     void DestroyMesh(MeshHandle mesh) override;
     TextureHandle CreateTexture(const TextureData& data) override;
+    bool drawsTextures() const override { return false; }
     void DestroyTexture(TextureHandle texture) override;
 
     void BeginFrame(const FrameSetup& setup) override;

@@ -207,3 +207,41 @@ TEST_F(RenderSceneTest, TextIsDrawnAsAWideSpriteOfTheLineHeight) {
 }
 
 } // namespace
+
+namespace {
+
+// A painted texture makes its pixels when they are first read, once, and the
+// same as painting at once would; drawing it with the null renderer, which
+// samples nothing, never makes them.
+TEST_F(RenderSceneTest, PaintedTexturesArePaintedWhenReadAndNeverForTheNullRenderer) {
+    int calls = 0;
+    const Texture::Painter paint = [&calls](float u, float v) {
+        ++calls;
+        return glm::vec4(u, v, 0.5f, 1.0f);
+    };
+    auto drawn = Texture::Painted(8, 4, "Drawn", paint);
+    auto* sprite = scene().CreateObject("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->sprite = drawn;
+    sprite->size = {1.0f, 1.0f};
+    ASSERT_EQ(Frame().size(), 1u);
+    ASSERT_NE(backend_.frameDraws()[0].texture, 0u);
+    EXPECT_EQ(calls, 0);
+
+    auto eager = std::make_shared<Texture>(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) eager->SetPixel(x, y, glm::vec4(x / 8.0f, y / 4.0f, 0.5f, 1.0f));
+    const int before = calls;
+    EXPECT_EQ(drawn->GetPixel(5, 3), eager->GetPixel(5, 3));
+    EXPECT_EQ(calls - before, 32);
+    EXPECT_EQ(drawn->image().pixels().size(), eager->image().pixels().size());
+    EXPECT_TRUE(std::equal(drawn->image().pixels().begin(), drawn->image().pixels().end(),
+                           eager->image().pixels().begin()));
+    EXPECT_EQ(calls - before, 32);
+    // A write first paints the rest, then lands on top.
+    auto written = Texture::Painted(2, 2, "Written", paint);
+    written->SetPixel(0, 0, glm::vec4(1.0f));
+    EXPECT_EQ(written->GetPixel(0, 0), glm::vec4(1.0f));
+    EXPECT_EQ(written->GetPixel(1, 1), eager->GetPixel(4, 2));
+}
+
+} // namespace
