@@ -75,6 +75,9 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
     engine::Engine engine;
     engine::SceneRenderer renderer(*p.backend);
     renderer.Attach(engine);
+    // Headless frames are drawn only when something looks at them: a
+    // screenshot, or the frame statistics with their draw counts.
+    renderer.drawFrames = !options.headless || options.frameStats || !options.screenshot.empty();
     engine.input().screenSize = glm::vec2(p.backend->drawableSize());
     build(engine);
 

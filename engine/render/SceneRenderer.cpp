@@ -38,7 +38,9 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::Attach(Engine& engine) {
     engine_ = &engine;
     engine.graphics().capableGraphics = backend_.capableGraphics();
-    engine.SetRenderHook([this] { Render(engine_->scene()); });
+    engine.SetRenderHook([this] {
+        if (drawFrames) Render(engine_->scene());
+    });
 }
 
 void SceneRenderer::Render(Scene& scene) {

@@ -25,6 +25,8 @@ public:
     void Render(Scene& scene);
 
     glm::vec3 ambientColor{0.45f};
+    // False: the render hook draws nothing (a headless run whose frames no one sees).
+    bool drawFrames = true;
     std::size_t lastDrawCount() const { return lastDrawCount_; }
     const GpuResourceCache& cache() const { return cache_; }
 
