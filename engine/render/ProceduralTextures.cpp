@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-// Painted the first time the pixels are needed (never with the null renderer).
+// Painted the first time the pixels are needed (never with the null
+// renderer), after the caller has returned: shaders capture by value.
 std::shared_ptr<Texture> Paint(int size, std::string name, Texture::Painter shade) {
     return Texture::Painted(size, size, std::move(name), std::move(shade));
 }
@@ -109,7 +110,7 @@ struct Facets {
 
 std::shared_ptr<Texture> ProceduralTextures::SandLayers(int size) {
     const ValueNoise noise(0x51a7u);
-    return Paint(size, "SandB", [&](float u, float v) {
+    return Paint(size, "SandB", [=](float u, float v) {
         const float grain = noise.Fractal(u * 128.0f, v * 128.0f, 128, 2);
         return Grey(0.72f + LayerHeight(noise, u, v) * 0.2f + grain * 0.1f);
     });
@@ -117,7 +118,7 @@ std::shared_ptr<Texture> ProceduralTextures::SandLayers(int size) {
 
 std::shared_ptr<Texture> ProceduralTextures::SandPebbles(int size) {
     const ValueNoise noise(0x9eb1u);
-    return Paint(size, "SandC", [&](float u, float v) {
+    return Paint(size, "SandC", [=](float u, float v) {
         const float pebbles = std::pow(noise.Fractal(u * 24.0f, v * 24.0f, 24, 2), 3.0f);
         const float grain = noise.Fractal(u * 128.0f, v * 128.0f, 128, 2);
         return Grey(0.7f + grain * 0.15f + pebbles * 0.35f);
@@ -126,7 +127,7 @@ std::shared_ptr<Texture> ProceduralTextures::SandPebbles(int size) {
 
 std::shared_ptr<Texture> ProceduralTextures::RockLayers(int size, bool bump) {
     const ValueNoise noise(0x3b17u);
-    return Paint(size, bump ? "RockBBump" : "RockB", [&](float u, float v) {
+    return Paint(size, bump ? "RockBBump" : "RockB", [=](float u, float v) {
         const float h = LayerHeight(noise, u, v);
         return bump ? Grey(h) : Grey(0.35f + h * 0.55f);
     });
@@ -134,7 +135,7 @@ std::shared_ptr<Texture> ProceduralTextures::RockLayers(int size, bool bump) {
 
 std::shared_ptr<Texture> ProceduralTextures::RockCrystal(int size, bool bump) {
     const Facets facets(ValueNoise(0xc7a1u));
-    return Paint(size, bump ? "RockCBump" : "RockC", [&](float u, float v) {
+    return Paint(size, bump ? "RockCBump" : "RockC", [=](float u, float v) {
         const float h = facets.Height(u, v);
         return bump ? Grey(h) : Grey(0.3f + h * 0.65f);
     });
