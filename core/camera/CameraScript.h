@@ -22,7 +22,7 @@ public:
     bool scrollStart = false;
     glm::vec3 cameraPosSrc{0.0f};
 
-    // Seams to the doll house, which is not built yet.
+    // What the doll house tells the framing.
     bool dollHouseActive = false;
     int dollHouseLadders = 0;
     float dollHouseSwipe = 0.0f;

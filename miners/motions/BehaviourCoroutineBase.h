@@ -20,7 +20,7 @@ public:
     bool IsRunning() const;
 
 protected:
-    // A motion not built yet waits one frame and ends.
+    // A kind with no motion of its own waits one frame and ends.
     virtual engine::Routine GetRoutine(const std::vector<float>& parameters);
 
     MinerScript& miner;

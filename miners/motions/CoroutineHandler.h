@@ -17,7 +17,7 @@ public:
     void StopCoroutine(BehaviourTypeCoroutine type);
     bool IsRunning(BehaviourTypeCoroutine type) const;
     void CleanUp();
-    // For the next motions: a kind registered later replaces the stand-in.
+    // A kind registered again replaces the motion it had.
     void Register(BehaviourTypeCoroutine type, std::unique_ptr<BehaviourCoroutineBase> routine);
 
 private:
