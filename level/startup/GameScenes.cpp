@@ -172,6 +172,8 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     LoadingScreen* loading = AddLoadingScreen(scene, *canvas);
     loading->SetInformation("Digging a shaft");
 
+    // The start-up runs once per process, with the first game manager.
+    if (!first) return;
     auto* start = root->AddComponent<MainSceneScript>();
     start->session = &session;
     start->loadingScreen = loading;

@@ -7,6 +7,7 @@
 #include "screens/CheatsManager.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
+#include "level/startup/MainSceneScript.h"
 #include "tests/level/startup/GameRun.h"
 
 namespace {
@@ -98,4 +99,26 @@ TEST(StartupRouting, AnAdvertClientThatNeverAnswersDoesNotHoldTheLoader) {
     // The session's hook is read when the loader is built, on the first frame.
     ASSERT_TRUE(run.RunUntilLevelShown());
     EXPECT_TRUE(asked);
+}
+
+// A game manager that outlives its scene meets the one the reloaded scene
+// makes: the second keeps no clocks of its own and runs no second start-up,
+// so no timer counts twice.
+TEST(StartupRouting, ASecondGameManagerMakesNoClocksAndNoSecondStartUp) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    GameManager* first = GameManager::instance;
+    first->gameObject().DontDestroyOnLoad();
+    run.engine.scene().LoadScene("Main");
+    run.RunUntil([] { return false; }, 5);
+    EXPECT_EQ(GameManager::instance, first);
+    int managers = 0, withClocks = 0;
+    for (GameManager* game : run.engine.scene().FindObjectsOfType<GameManager>()) {
+        ++managers;
+        withClocks += game->serverTimer || game->globalTimer;
+    }
+    EXPECT_EQ(managers, 2);
+    EXPECT_EQ(withClocks, 1);
+    EXPECT_EQ(run.engine.scene().FindObjectsOfType<MainSceneScript>().size(), 1u);
 }
