@@ -81,10 +81,12 @@ void GameManager::MinerDidExit(engine::Component& miner) {
     }
 
     const int id = CurrentLevelId();
-    timeSpentInLevel += static_cast<float>(engine::Time::time() - lastActiveTime);
+    // What the touch ends stored already is not stored twice.
+    const auto sinceActive = static_cast<float>(engine::Time::time() - lastActiveTime);
+    timeSpentInLevel += sinceActive;
     bool firstTime = false;
     if (flowStore) {
-        flowStore->AddTimeSpent(id, timeSpentInLevel);
+        flowStore->AddTimeSpent(id, sinceActive);
         firstTime = flowStore->DidSolveLevel(id, goldList);
     }
     UIManager::LevelCompleted(id, firstTime);

@@ -58,12 +58,9 @@ void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
 }
 
 void TouchHandler::TouchEnded(double now) {
-    const double spent = now - lastActiveTime;
-    if (spent >= 1.0) {
-        timeSpentInLevel += static_cast<float>(spent);
-        runtime_.AddTimeSpent(static_cast<float>(spent));
-    }
-    lastActiveTime = now;
+    const double spent = now - runtime_.lastActiveTime();
+    if (spent >= 1.0) runtime_.AddTimeSpent(static_cast<float>(spent));
+    runtime_.SetLastActiveTime(now);
     if (tutHand) tutHand->Hide();
     if (runtime_.fastForward()) runtime_.EndFastForward();
 }

@@ -23,8 +23,6 @@ public:
 
     glm::vec2 fromTouchPos{0.0f};
     double touchTime = 0.0;
-    double lastActiveTime = 0.0;
-    float timeSpentInLevel = 0.0f;
     // The tutorial hand: pressed while a cut removes sand, hidden when the
     // finger lifts; none outside the level runtime.
     TutorialHand* tutHand = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "level/GameManager.h"
+#include "level/runtime/ILevelFlowStore.h"
 #include "screens/TutorialManager.h"
 #include "screens/widgets/ScreenControls.h"
 
@@ -15,8 +16,12 @@ void RuntimeTouchHost::EndFastForward() { game_.EndFastForward(); }
 void RuntimeTouchHost::MinersPlanPaths() { game_.MinersPlanPaths(); }
 bool RuntimeTouchHost::IsOverScreenControl(int fingerId) const { return ScreenControls::IsOverScreenControl(fingerId); }
 
+double RuntimeTouchHost::lastActiveTime() const { return game_.lastActiveTime; }
+void RuntimeTouchHost::SetLastActiveTime(double now) { game_.lastActiveTime = now; }
+
 void RuntimeTouchHost::AddTimeSpent(float seconds) {
     game_.timeSpent += seconds;
     game_.timeSpentInLevel += seconds;
-    game_.lastActiveTime = engine::Time::time();
+    // Stored at once, so time on a level that is never solved counts too.
+    if (game_.flowStore) game_.flowStore->AddTimeSpent(game_.CurrentLevelId(), seconds);
 }

@@ -17,6 +17,8 @@ public:
     void EndFastForward() override;
     void MinersPlanPaths() override;
     bool IsOverScreenControl(int fingerId) const override;
+    double lastActiveTime() const override;
+    void SetLastActiveTime(double now) override;
     void AddTimeSpent(float seconds) override;
     void HideLevelPlate() override {}
 

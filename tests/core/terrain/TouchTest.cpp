@@ -22,12 +22,15 @@ public:
     void EndFastForward() override { ff = false; }
     void MinersPlanPaths() override { ++replans; }
     bool IsOverScreenControl(int) const override { return overControl; }
+    double lastActiveTime() const override { return lastActive; }
+    void SetLastActiveTime(double now) override { lastActive = now; }
     void AddTimeSpent(float s) override { spent += s; }
     void HideLevelPlate() override {}
 
     bool paused = false, dialog = false, ff = false, overControl = false;
     int ffBegins = 0, replans = 0;
     float spent = 0.0f;
+    double lastActive = 0.0;
 };
 
 class TerrainTouch : public testing::Test, public TerrainFixture {
