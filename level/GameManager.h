@@ -205,6 +205,7 @@ public:
     bool IsFakeTimer() const;
 
     // --- Level flows (core/runtime/GameManagerFlows.cpp)
+    static constexpr const char* kUnplayableLevelText = "This level cannot be played: its file is damaged.";
     ILevelFlowStore* flowStore = nullptr;
     bool freeSolutionsRV = true;
     bool skipLevelInNextFrame = false;

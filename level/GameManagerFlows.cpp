@@ -37,11 +37,17 @@ std::optional<LevelAnalyticsInfo> GameManager::GetCurrentLevelAnalyticsInfo() {
 
 bool GameManager::LoadLevel(int level_id) {
     if (store) {
-        level = store->GetLevelForID(level_id);
-        if (level) {
-            if (auto data = LevelData::FromJson(level->leveldata)) levelData = std::move(*data);
-            else Logger::Error("Level " + std::to_string(level_id) + " has no readable definition");
+        std::optional<Level> record = store->GetLevelForID(level_id);
+        std::optional<LevelData> data = record ? LevelData::FromJson(record->leveldata) : std::nullopt;
+        if (!data) {
+            // Never built under its id, never credited: the level before stays.
+            Logger::Error("Level " + std::to_string(level_id) +
+                          (record ? " has no readable definition" : " does not exist") + "; it is not played");
+            UIManager::ShowMessage(kUnplayableLevelText);
+            return false;
         }
+        level = std::move(record);
+        levelData = std::move(*data);
     }
     if (playerData) {
         if (level) playerData->EnterNewLevel(*level);
@@ -69,7 +75,7 @@ void GameManager::StartLevel(int level_id) {
         hub->CrashLog("StartLevel " + std::to_string(level_id));
         CrashMetadata::Instance().LastLevelStart(level_id);
     }
-    LoadLevel(level_id);
+    if (!LoadLevel(level_id)) return;
     RequestMissingSolution(level_id);
     coinsPickedUp = 0;
     SetupLevel(-1);
@@ -81,8 +87,8 @@ void GameManager::StartLevel(int level_id) {
 }
 
 void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
+    if (!LoadLevel(level_id)) return;
     GJAdsManager::Instance().AdCountToShowAds();
-    LoadLevel(level_id);
     if (UIManager::state == GameState::gameView || UIManager::state == GameState::gameOverView)
         GameView::instance().CheckInterstitialAdIcon();
     if (levelEditor) EditState::current.levelEditorEnabled = true;

@@ -4,6 +4,7 @@
 
 #include "screens/LevelCommands.h"
 #include "core/Logger.h"
+#include "engine/Time.h"
 #include "screens/GameView.h"
 #include "screens/LevelCompleteView.h"
 
@@ -34,6 +35,12 @@ void UIManager::ShowNoInternetPopup(bool, std::function<void()>, std::function<v
 void UIManager::ShowSavingFailedPopup() {
     ++savingFailedPopups;
     Logger::Error("Your progress could not be saved: the device may be full. Free some space and play the level again.");
+}
+
+void UIManager::ShowMessage(std::string text, double seconds) {
+    Logger::Log("Message: " + text);
+    message = std::move(text);
+    messageUntil = engine::Time::unscaledTime() + seconds;
 }
 
 void UIManager::BackButtonTapped() {

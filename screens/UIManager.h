@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "screens/GameState.h"
 
@@ -26,4 +27,10 @@ public:
     static void BackButtonTapped();
     // The player's progress could not be stored (a full disk): the player is told.
     static void ShowSavingFailedPopup();
+
+    // A short message over every screen (MessageToast), for `seconds` of real time.
+    static inline std::string message;
+    static inline double messageUntil = -1.0;
+    static void ShowMessage(std::string text, double seconds = 4.0);
+    static bool MessageShowing(double now) { return !message.empty() && now < messageUntil; }
 };

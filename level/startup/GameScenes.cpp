@@ -13,6 +13,7 @@
 #include "screens/CheatsManager.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainMenuView.h"
+#include "screens/MessageToast.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
@@ -169,6 +170,7 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     scene.CreateObject("CheatsManager")->AddComponent<CheatsManager>()->localDB = session.localDB();
     auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>(player);
     tutorial->tutorialDialogView = scene.CreateObject("TutorialDialogView", canvas)->AddComponent<TutorialDialogView>();
+    scene.CreateObject("MessageToast", canvas)->AddComponent<MessageToast>();
     LoadingScreen* loading = AddLoadingScreen(scene, *canvas);
     loading->SetInformation("Digging a shaft");
 

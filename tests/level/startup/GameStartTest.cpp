@@ -7,10 +7,12 @@
 #include "miners/MinerScript.h"
 #include "screens/GameOverView.h"
 #include "screens/LevelCompleteView.h"
+#include "screens/MessageToast.h"
 #include "screens/widgets/ScreenControls.h"
 #include "tests/level/startup/GameRun.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -206,4 +208,66 @@ TEST(GameStart, TheSessionsPreferencesReachTheMiners) {
     run.RunUntil([] { return false; }, 10);
     ASSERT_FALSE(run.game().minerList.empty());
     for (const auto& miner : run.game().minerList) EXPECT_FLOAT_EQ(miner->walkingSpeedFactor, 2.0f);
+}
+
+// Drags a finger across the level for `seconds` of frames, then lifts it.
+void Drag(GameRun& run, float seconds) {
+    const glm::vec2 size = run.engine.input().screenSize;
+    const int frames = static_cast<int>(seconds / GameRun::frame);
+    for (int i = 0; i <= frames; ++i) {
+        const glm::vec2 at{size.x * (0.3f + 0.4f * static_cast<float>(i) / static_cast<float>(frames)), size.y * 0.8f};
+        const engine::TouchPhase phase = i == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
+        run.engine.input().SetTouches({{1, at, {4.0f, 0.0f}, phase}});
+        run.engine.Frame(GameRun::frame);
+    }
+    run.engine.input().SetTouches({{1, size * 0.5f, {0.0f, 0.0f}, engine::TouchPhase::Ended}});
+    run.engine.Frame(GameRun::frame);
+    run.engine.input().SetTouches({});
+}
+
+TEST(GameStart, TimeSpentCountsOnlyTheNextLevelsOwnPlay) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
+    Drag(run, 2.0f);
+    DigWinningRamp(run.game());
+    ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
+    // Half a minute on the level-complete screen.
+    run.RunUntil([] { return false; }, 30 * 60);
+    run.Tap("Button Next");
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    ASSERT_EQ(run.game().levelData->level_id, kSecondLevel);
+
+    Drag(run, 1.5f);
+    const std::optional<LevelStats> second = run.session.localDB()->GetLevelStats(kSecondLevel);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->time_spent, 1) << "stored at the touch's end, though the level is not solved";
+}
+
+TEST(GameStart, AnUnreadableNextLevelIsRefusedAndThePlayerStaysOnTheLevelBefore) {
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    PassTheFirstLevelTutorial(run, true);
+    DigWinningRamp(run.game());
+    ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
+    OneFrame(run);
+    LocalDB& db = *run.session.localDB();
+    ASSERT_EQ(LocalDB::ExecuteNonQuery(db.localDB.connection,
+                                       "UPDATE Level SET leveldata = '{\"minerItems\": [' WHERE id = " +
+                                           std::to_string(kSecondLevel)),
+              1);
+
+    testsupport::LogCapture log;
+    run.Tap("Button Next");
+    run.RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(log.Contains("Level 1047 has no readable definition; it is not played"));
+    EXPECT_EQ(UIManager::message, GameManager::kUnplayableLevelText);
+    EXPECT_TRUE(UIManager::MessageShowing(engine::Time::unscaledTime()));
+    EXPECT_TRUE(FindView<MessageToast>(run)->isActive);
+    // Nothing of the broken level was built or credited.
+    EXPECT_EQ(run.game().levelData->level_id, kFirstLevel);
+    EXPECT_EQ(run.session.playerData()->level_id, kFirstLevel);
+    EXPECT_FALSE(db.IsLevelSolved(kSecondLevel));
 }

@@ -1,0 +1,17 @@
+#pragma once
+#include "screens/ViewScript.h"
+
+namespace engine {
+class TextRenderer;
+}
+
+// A short message laid over whatever screen shows, for as long as the screen
+// manager's message lasts (UIManager::ShowMessage).
+class MessageToast : public ViewScript {
+protected:
+    void BuildWidgets(engine::GameObject& into) override;
+    void Update() override;
+
+private:
+    engine::TextRenderer* text_ = nullptr;
+};
