@@ -1,9 +1,12 @@
+#include <map>
+
 #include "level/GameManager.h"
 #include "engine/physics/Collider2D.h"
 #include "core/Logger.h"
 #include "level/ObstacleKindSteps.h"
 #include "level/ILevelBuildStore.h"
 #include "level/templates/PrefabManager.h"
+#include "level/templates/PropsNotBuiltYet.h"
 #include "core/EditState.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
@@ -24,8 +27,21 @@ void GameManager::BuildObstacles() {
     std::optional<LevelStats> stats = store ? store->FindLevelStats(CurrentLevelId()) : std::nullopt;
     if (stats && EditState::EditorEnabled()) stats->p1 = 0;
     auto& obstacles = levelData->obstacles;
-    for (std::size_t i = 0; i < obstacles.size(); ++i)
+    std::map<ObstacleType, int> leftOut;
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        if (PropsNotBuiltYet::Contains(obstacles[i].type)) {
+            ++leftOut[obstacles[i].type];
+            // An empty stand-in keeps every later prop at its record's place.
+            engine::GameObject* standIn = scene().CreateObject(std::string(ToString(obstacles[i].type)), obstaclesParent);
+            standIn->SetActive(false);
+            levelObjects.Add(standIn);
+            continue;
+        }
         SetupObstacle(static_cast<int>(i), obstacles[i], 0.0f, stats ? &*stats : nullptr);
+    }
+    for (const auto& [type, count] : leftOut)
+        Logger::Error("prop kind " + std::string(ToString(type)) + " cannot be built yet: " + std::to_string(count) +
+                      " left out of level " + std::to_string(levelData->level_id));
 }
 
 engine::GameObject* GameManager::SetupObstacle(int i, Obstacle& obstacle, float dz, LevelStats* lvl) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "level/templates/PropsNotBuiltYet.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -54,8 +58,12 @@ TEST_F(LevelBuild, EveryKindBuildsWithoutErrors) {
     const auto& props = game->obstaclesParent->children();
     ASSERT_EQ(props.size(), static_cast<std::size_t>(kObstacleTypeCount));
     for (int k = 0; k < kObstacleTypeCount; ++k) {
-        EXPECT_EQ(props[static_cast<std::size_t>(k)]->name, ToString(static_cast<ObstacleType>(k)));
-        EXPECT_NE(props[static_cast<std::size_t>(k)]->GetComponent<ObstacleScript>(), nullptr);
+        const auto type = static_cast<ObstacleType>(k);
+        const engine::GameObject* prop = props[static_cast<std::size_t>(k)];
+        EXPECT_EQ(prop->name, ToString(type));
+        // A kind the game cannot build yet keeps its place with an empty stand-in.
+        EXPECT_EQ(prop->GetComponent<ObstacleScript>() != nullptr, !PropsNotBuiltYet::Contains(type)) << prop->name;
+        EXPECT_EQ(prop->activeSelf(), !PropsNotBuiltYet::Contains(type)) << prop->name;
     }
     EXPECT_EQ(game->minerList.size(), 2u);
     EXPECT_EQ(game->totalMiners, 1); // the monster does not count
@@ -185,16 +193,59 @@ TEST_F(LevelBuild, LoneSandCellLosesItsFourCorners) {
 
 TEST_F(LevelBuild, MissingTemplateIsLoggedAndSkipped) {
     auto& list = prefabs->levelAssets.obstaclesPrefabsList;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const ObjectTemplate& t) { return t.name == "Bumper"; }),
+    list.erase(std::remove_if(list.begin(), list.end(), [](const ObjectTemplate& t) { return t.name == "MetalBox"; }),
                list.end());
     prefabs->prefabs.clear();
     LevelData data = EmptyLevel();
-    data.obstacles = {Make(ObstacleType::Bumper, {10, 30}), Make(ObstacleType::GoldCoin, {20, 30})};
+    data.obstacles = {Make(ObstacleType::MetalBox, {10, 30}), Make(ObstacleType::GoldCoin, {20, 30})};
     testsupport::LogCapture log;
     Build(data);
-    EXPECT_TRUE(log.Contains("prefab not found:Bumper"));
+    EXPECT_TRUE(log.Contains("prefab not found:MetalBox"));
     EXPECT_EQ(game->obstaclesParent->children().size(), 1u);
     EXPECT_EQ(game->goldList.size(), 1u);
+}
+
+TEST_F(LevelBuild, PropsTheGameCannotBuildYetAreLeftOutLoudlyOncePerKind) {
+    LevelData data = EmptyLevel();
+    Obstacle hammer = Make(ObstacleType::Sledgehammer, {10, 30});
+    Obstacle pool = Make(ObstacleType::WaterBox, {20, 20});
+    pool.length = 10.0f;
+    pool._height = 4.0f;
+    data.obstacles = {hammer, hammer, pool, Make(ObstacleType::GoldCoin, {30, 30})};
+    ASSERT_TRUE(PropsNotBuiltYet::Contains(ObstacleType::Sledgehammer));
+    ASSERT_TRUE(PropsNotBuiltYet::Contains(ObstacleType::WaterBox));
+    testsupport::LogCapture log;
+    Build(data);
+    EXPECT_EQ(log.Count("prop kind Sledgehammer cannot be built yet: 2 left out of level 1046"), 1);
+    EXPECT_EQ(log.Count("prop kind WaterBox cannot be built yet: 1 left out of level 1046"), 1);
+    const auto& props = game->obstaclesParent->children();
+    ASSERT_EQ(props.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(props[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Collider2D>(), nullptr);
+    // The coin keeps its record's place, and the level plays on.
+    EXPECT_EQ(game->FindObstacleInstance(game->levelData->obstacles[3])->kind(), ObstacleType::GoldCoin);
+    EXPECT_EQ(game->goldList.size(), 1u);
+}
+
+TEST_F(LevelBuild, ALaddersRungsBeginAboveItsFootAndItsMarkersSitAtItsEnds) {
+    // record height, rungs' height, trigger centre above the record's position
+    const struct {
+        float height, rungs, centre;
+    } cases[] = {{8.0f, 8.0f, (0.5f + 1.2f / 8.0f) * 8.0f}, {2.0f, 4.0f, (0.5f + 1.2f / 2.0f) * 4.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        LevelData data = EmptyLevel();
+        Obstacle ladder = Make(ObstacleType::Ladder, {20, 10});
+        ladder._height = c.height;
+        data.obstacles = {ladder};
+        Build(data);
+        engine::GameObject* built = game->obstaclesParent->children().at(0);
+        auto* box = built->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FLOAT_EQ(box->size().y, c.rungs);
+        EXPECT_FLOAT_EQ(box->offset().y, c.centre);
+        EXPECT_FLOAT_EQ(built->Find("bottom")->transform().position().y, 11.0f);
+        EXPECT_FLOAT_EQ(built->Find("top")->transform().position().y, 10.0f + c.rungs);
+    }
 }
 
 TEST_F(LevelBuild, TemplateWithoutBehaviourStopsItsSetup) {
