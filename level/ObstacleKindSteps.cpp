@@ -279,16 +279,18 @@ void GoldNugget(Ctx& c) {
 // length so a miner anywhere along it finds it; a miner stepping off the
 // last rung is put at the bottom marker, a little above the floor.
 void Ladder(Ctx& c) {
-    constexpr float kFootAboveFloor = 1.5f;
     const float h = std::max(c.obstacle.height(), 4.0f);
+    // The rungs' trigger starts 1.2 above the foot, in units of the record's
+    // own height (the rungs stand at least 4 high).
+    const float recordHeight = c.obstacle.height() > 0.0f ? c.obstacle.height() : h;
     const glm::vec2 p = Pos(c);
     c.object.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
     Depth(c, 6);
     if (auto* box = c.object.GetComponent<engine::BoxCollider2D>()) {
         box->setSize({3.0f, h});
-        box->setOffset({0.0f, 0.5f * h});
+        box->setOffset({0.0f, (0.5f + 1.2f / recordHeight) * h});
     }
-    if (engine::GameObject* bottom = c.object.Find("bottom")) bottom->transform().setLocalPosition({0, kFootAboveFloor, 0});
+    if (engine::GameObject* bottom = c.object.Find("bottom")) bottom->transform().setLocalPosition({0, 1.0f, 0});
     if (engine::GameObject* top = c.object.Find("top")) top->transform().setLocalPosition({0, h, 0});
     if (engine::GameObject* rails = c.object.Find("Rails")) {
         rails->transform().setLocalPosition({0, 0.5f * h, 0});

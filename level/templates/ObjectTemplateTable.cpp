@@ -178,7 +178,7 @@ ObjectTemplate Ladder() {
     ObjectTemplate t = Prop("Ladder", B::Ladder, "ladder", {}, Box({3.0f, 4.0f}, {0.0f, 2.0f}, true), {});
     t.layer = "ladder";
     t.parts = {
-        PartDef{"bottom", "", "", -1, {0, 1.5f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
+        PartDef{"bottom", "", "", -1, {0, 1.0f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
         PartDef{"top", "", "", -1, {0, 4.0f, 0}, {1, 1, 1}, {}, {}, {}, R::None, false},
         PartDef{"Rails", "", "", -1, {0, 2.0f, 0}, {2.6f, 4, 1}, {}, {}, Picture(PropPicture::Ladder), R::None, false},
     };
