@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "core/LevelData.h"
 #include "core/Logger.h"
 #include "engine/Time.h"
 #include "level/GameManager.h"
@@ -177,7 +178,9 @@ engine::Routine MainSceneScript::SwitchToMainView() {
 int MainSceneScript::PlayableLevel() {
     LocalDB& db = *session->localDB();
     const int current = session->playerData()->level_id;
-    if (db.GetLevelForID(current)) return current;
-    Logger::Warning("Level doesn't exist " + std::to_string(current));
+    const std::optional<Level> level = db.GetLevelForID(current);
+    if (level && LevelData::FromJson(level->leveldata)) return current;
+    Logger::Warning(level ? "Level cannot be read " + std::to_string(current)
+                          : "Level doesn't exist " + std::to_string(current));
     return db.first_level_id();
 }

@@ -41,7 +41,7 @@ private:
     engine::Routine SwitchToMainView();
     // The steps after the waits, in their order.
     void FinishUserData();
-    // The player's current level, or the first one when the store has no record of it.
+    // The player's current level, or the first one when the store has no readable record of it.
     int PlayableLevel();
     void ShowText(const char* text);
     bool Online() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "miners/MinerScript.h"
 #include "screens/GameOverView.h"
@@ -247,7 +248,8 @@ TEST(GameStart, TimeSpentCountsOnlyTheNextLevelsOwnPlay) {
 
 TEST(GameStart, AnUnreadableNextLevelIsRefusedAndThePlayerStaysOnTheLevelBefore) {
     testsupport::TempDir data;
-    GameRun run(data.path());
+    std::optional<GameRun> first(std::in_place, data.path());
+    GameRun& run = *first;
     ASSERT_TRUE(run.RunUntilLevelShown());
     PassTheFirstLevelTutorial(run, true);
     DigWinningRamp(run.game());
@@ -270,4 +272,10 @@ TEST(GameStart, AnUnreadableNextLevelIsRefusedAndThePlayerStaysOnTheLevelBefore)
     EXPECT_EQ(run.game().levelData->level_id, kFirstLevel);
     EXPECT_EQ(run.session.playerData()->level_id, kFirstLevel);
     EXPECT_FALSE(db.IsLevelSolved(kSecondLevel));
+
+    // The next start does not open the broken level either.
+    first.reset();
+    GameRun again(data.path());
+    ASSERT_TRUE(again.RunUntilLevelShown());
+    EXPECT_EQ(again.game().levelData->level_id, kFirstLevel);
 }
