@@ -84,3 +84,30 @@ TEST_F(StartupServices, TextsComeInTheDeviceLanguageWithEnglishBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StartupClocks, NamedTimersAndTheClockSurviveARestart) {
+    testsupport::TempDir data;
+    std::string before;
+    {
+        GameRun run(data.path());
+        ASSERT_TRUE(run.RunUntilLevelShown());
+        run.game().RegisterTimer("probe", [](const std::string&) {}, 1, 0, 0);
+        // Shown countdowns are refreshed once a second.
+        run.RunUntil([] { return false; }, 2 * 60);
+        before = run.game().GetTimerWithKey("probe");
+        ASSERT_EQ(before.substr(0, 5), "00:59");
+    }
+    GameRun again(data.path());
+    ASSERT_TRUE(again.RunUntilLevelShown());
+    EXPECT_TRUE(again.game().DoesTimerExist("probe"));
+    again.RunUntil([] { return false; }, 2 * 60);
+    const std::string after = again.game().GetTimerWithKey("probe");
+    EXPECT_EQ(after.substr(0, 5), "00:59");
+    EXPECT_LE(after, before) << "the countdown went on, it did not start again";
+    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    EXPECT_LE(std::chrono::abs(again.game().GetServerTime() - now), std::chrono::seconds(5));
+}
+
+} // namespace
