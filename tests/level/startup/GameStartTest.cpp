@@ -216,14 +216,17 @@ void Drag(GameRun& run, float seconds) {
     const glm::vec2 size = run.engine.input().screenSize;
     const int frames = static_cast<int>(seconds / GameRun::frame);
     for (int i = 0; i <= frames; ++i) {
-        const glm::vec2 at{size.x * (0.3f + 0.4f * static_cast<float>(i) / static_cast<float>(frames)), size.y * 0.8f};
+        const glm::vec2 at{size.x * (0.3f + 0.4f * static_cast<float>(i) / static_cast<float>(frames)), size.y * 0.55f};
         const engine::TouchPhase phase = i == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
         run.engine.input().SetTouches({{1, at, {4.0f, 0.0f}, phase}});
         run.engine.Frame(GameRun::frame);
     }
-    run.engine.input().SetTouches({{1, size * 0.5f, {0.0f, 0.0f}, engine::TouchPhase::Ended}});
+    run.engine.input().SetTouches({{1, {size.x * 0.7f, size.y * 0.55f}, {0.0f, 0.0f}, engine::TouchPhase::Ended}});
     run.engine.Frame(GameRun::frame);
     run.engine.input().SetTouches({});
+    // Touches reach the level at its next physics step.
+    OneFrame(run);
+    OneFrame(run);
 }
 
 TEST(GameStart, TimeSpentCountsOnlyTheNextLevelsOwnPlay) {
