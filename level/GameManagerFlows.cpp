@@ -39,15 +39,15 @@ bool GameManager::LoadLevel(int level_id) {
     if (store) {
         std::optional<Level> record = store->GetLevelForID(level_id);
         std::optional<LevelData> data = record ? LevelData::FromJson(record->leveldata) : std::nullopt;
-        if (!data) {
+        if (record && !data) {
             // Never built under its id, never credited: the level before stays.
-            Logger::Error("Level " + std::to_string(level_id) +
-                          (record ? " has no readable definition" : " does not exist") + "; it is not played");
+            Logger::Error("Level " + std::to_string(level_id) + " has no readable definition; it is not played");
             UIManager::ShowMessage(kUnplayableLevelText);
             return false;
         }
         level = std::move(record);
-        levelData = std::move(*data);
+        // Without a record (a level file's run) the definition given stays.
+        if (data) levelData = std::move(*data);
     }
     if (playerData) {
         if (level) playerData->EnterNewLevel(*level);
