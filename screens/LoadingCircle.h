@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class SpriteRenderer;
 class Transform;
 }
 
@@ -11,6 +12,8 @@ public:
     static constexpr float fullDegree = 360.0f;
 
     engine::Transform* loadingCircle = nullptr;
+    // The anchored panel whose size the spinning square takes.
+    engine::SpriteRenderer* sizeFrom = nullptr;
 
 protected:
     void Update() override;

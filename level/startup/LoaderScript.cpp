@@ -17,8 +17,10 @@ void LoaderScript::Awake() {
     instance = this;
     LoadingStopWatch::Start();
     if (RemoteConfigHandler* remote = RemoteConfigHandler::Instance()) {
+        // On the next frame: the configuration may answer while the service
+        // family is still marking itself active, and the advert start reports to it.
         listener_ = remote->RegisterListener([this](const RemoteConfigHandler::RemoteConfigCallback&) {
-            InitializeMaxSdk();
+            Invoke("InitializeMaxSdk", 0.0f, [this] { InitializeMaxSdk(); });
         });
         remote->SetLoadingTextHandler([](std::string_view text) {
             if (LoadingScreen::Instance) LoadingScreen::Instance->SetInformation(text);

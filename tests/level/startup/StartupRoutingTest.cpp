@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAnalyticsManager.h"
@@ -89,16 +90,32 @@ TEST(StartupRouting, ACaveRequestBeforeTheThirdTutorialStepLeavesThePlayerOnTheM
     EXPECT_TRUE(GJAnalyticsManager::instance->ShallSendUserToCave());
 }
 
-// The advert client never reports back: the store is made all the same,
-// a few seconds later, and the game starts.
-TEST(StartupRouting, AnAdvertClientThatNeverAnswersDoesNotHoldTheLoader) {
-    testsupport::TempDir data;
-    GameRun run(data.path());
-    bool asked = false;
-    run.session.startAdverts = [&asked](std::function<void()>) { asked = true; };
-    // The session's hook is read when the loader is built, on the first frame.
-    ASSERT_TRUE(run.RunUntilLevelShown());
-    EXPECT_TRUE(asked);
+// However the advert client's start goes, the store is made and the game
+// starts; its outcome is reported once as an app-health event.
+TEST(StartupRouting, TheAdvertClientsStartNeverHoldsTheLoader) {
+    const struct {
+        const char* name;
+        std::function<void(std::function<void()>)> start;
+        const char* result; // of "app_ads_sdk_init"; none: not reported
+    } cases[] = {
+        {"answers", [](std::function<void()> initialised) { initialised(); }, "success"},
+        {"never answers", [](std::function<void()>) {}, nullptr},
+        {"throws", [](std::function<void()>) { throw std::runtime_error("no consent form"); }, "fail"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir data;
+        GameRun run(data.path());
+        // Read when the loader is built, on the first frame.
+        run.session.startAdverts = c.start;
+        ASSERT_TRUE(run.RunUntilLevelShown()) << c.name;
+        const auto events = run.session.cloud().log.Calls("analytics", "LogEvent");
+        std::vector<std::string> results;
+        for (const auto& e : events)
+            if (e["name"] == "app_ads_sdk_init")
+                for (const auto& p : e["parameters"])
+                    if (p["name"] == "result") results.push_back(p["value"]);
+        EXPECT_EQ(results, c.result ? std::vector<std::string>{c.result} : std::vector<std::string>{}) << c.name;
+    }
 }
 
 // A game manager that outlives its scene meets the one the reloaded scene
