@@ -5,7 +5,9 @@
 #include <map>
 #include <thread>
 
+#include "monetisation/CloudService.h"
 #include "monetisation/GJAnalyticsManager.h"
+#include "platform/services/simulated/FixedConnectivity.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "store/ServerLink.h"
@@ -167,6 +169,36 @@ TEST_F(ServerStart, TheSyncsLeaveATenthOfASecondApartAndTheUserDataSyncFollowsTh
     EXPECT_LT(at("app_player_profile_loaded"), at("app_loading_completed"));
     EXPECT_LT(at("app_loading_completed"), static_cast<long>(events.size()));
     EXPECT_EQ(at("app_eng_offline_mode_active"), static_cast<long>(events.size()));
+}
+
+// A server is set but the device has no connection: a returning player
+// waits the gate's few seconds, then plays offline. No sync and no sign-in
+// is scheduled, the log-in counts as failed and the menu opens.
+TEST_F(ServerStart, AReturningPlayerWithoutAConnectionPlaysOfflineAndSendsNothing) {
+    ASSERT_TRUE(server.running());
+    auto run = Start();
+    run->session.SetConnectivity(std::make_unique<platform::FixedConnectivity>(false));
+    run->session.preferences().SetString("user_id", "17");
+    run->session.preferences().SetInt("ftue_level", 3);
+    bool scheduled = false;
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            if (auto* script = run->engine.scene().FindObjectOfType<MainSceneScript>())
+                for (const char* name : {"SyncStages", "SyncLevels", "SyncSolutions", "SyncProducts", "SignIn"})
+                    scheduled |= script->IsInvoking(name);
+            return UIManager::state == GameState::mainView && run->MenuShown();
+        },
+        60 * 8));
+    EXPECT_FALSE(scheduled);
+    EXPECT_TRUE(CloudService::InternetIsOffline());
+    EXPECT_TRUE(run->session.localDB()->isLoginFailed);
+    for (const char* script : {"sync_stages.php", "sync_levels.php", "sync_solutions.php", "sync_products.php",
+                               "signin.php"})
+        EXPECT_TRUE(server.Requests(script).empty()) << script;
+    const auto events = run->session.cloud().log.Calls("analytics", "LogEvent");
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const nlohmann::json& e) { return e["name"] == "app_eng_offline_mode_active"; }),
+              1);
 }
 
 } // namespace
