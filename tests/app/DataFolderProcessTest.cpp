@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <signal.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -198,6 +200,9 @@ TEST(GameProcessTest, ASecondCopyOnTheSameFolderSaysSoAndChangesNothing) {
     const auto lockFile = data / platform::DataFolderLock::fileName;
     for (int i = 0; i < 400 && ReadText(lockFile) != std::to_string(first.pid()); ++i) std::this_thread::sleep_for(5ms);
     ASSERT_EQ(ReadText(lockFile), std::to_string(first.pid()));
+    // Held still, the first copy keeps its lock but cannot write its own
+    // preferences while the second one is looked at.
+    ASSERT_EQ(kill(first.pid(), SIGSTOP), 0);
     const std::string prefsBefore = ReadText(data / "preferences.json");
 
     const fs::path secondLog = dir / "second.log";
