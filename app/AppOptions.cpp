@@ -25,6 +25,20 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
     return glm::ivec2(*w, *h);
 }
 
+// "L,B,R,T": four whole pixel counts.
+std::optional<glm::vec4> ParseInsets(std::string_view text) {
+    glm::vec4 out{0.0f};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        const auto n = ParseInt(text.substr(0, comma), 0, kMaxSide);
+        if (!n) return std::nullopt;
+        out[i] = static_cast<float>(*n);
+        text = i < 3 ? text.substr(comma + 1) : std::string_view();
+    }
+    return out;
+}
+
 constexpr double kMaxSeconds = 86400.0;
 
 std::optional<double> ParseSeconds(std::string_view text) {
@@ -62,6 +76,8 @@ const char* AppHelpText() {
            "  --size WxH              window size in pixels (default 540x960)\n"
            "  --until-first-screen    exit once the main menu or the first level is open, printing\n"
            "                          the frames it took (exit code 1 when it did not open)\n"
+           "  --safe-area L,B,R,T     pixels a notch hides at the left, bottom, right and top\n"
+           "  --layout-check          show every part of the in-level display, check its layout, exit 1 on a fault\n"
            "  --frame-stats           at exit, print the p50/p95/p99 frame times and the draws of a frame\n"
            "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n"
            "  --level FILE            play the level file (nothing is stored) until it is won or\n"
@@ -103,6 +119,14 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             options.untilFirstScreen = true;
         } else if (arg == "--frame-stats") {
             options.frameStats = true;
+        } else if (arg == "--layout-check") {
+            options.layoutCheck = true;
+        } else if (arg == "--safe-area") {
+            const auto v = value();
+            if (!v) return missing();
+            const auto insets = ParseInsets(*v);
+            if (!insets) return AppOptionsError{"--safe-area needs four pixel counts L,B,R,T, not '" + std::string(*v) + "'"};
+            options.safeArea = *insets;
         } else if (arg == "--level" || arg == "--dig" || arg == "--record" || arg == "--solution") {
             const auto v = value();
             if (!v || v->empty()) return missing();

@@ -17,6 +17,10 @@ struct AppOptions {
     std::optional<int> fps;        // frames a second: the window's pace, headless frame time
     std::filesystem::path screenshot;
     glm::ivec2 size{540, 960};
+    // Pixels a notch hides at each edge: left, bottom, right, top.
+    glm::vec4 safeArea{0.0f};
+    // Switch every part of the in-level display on and check its layout.
+    bool layoutCheck = false;
     std::filesystem::path checkScreenshot;
     // Level run, in the window or headless: the level file, its finger
     // strokes and time limit.

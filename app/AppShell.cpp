@@ -95,6 +95,7 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
         if (!p.input->Poll(touches)) break;
         engine.input().SetTouches(ToEngine(touches.Frame()));
         engine.input().screenSize = glm::vec2(p.backend->drawableSize());
+        engine.input().safeAreaInsets = options.safeArea;
         if (beforeFrame) beforeFrame(engine);
         engine.Frame(delta);
         const bool more = !afterFrame || afterFrame(engine);

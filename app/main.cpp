@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/AppShell.h"
 #include "app/DigScript.h"
+#include "app/LayoutCheck.h"
 #include "app/LevelRunner.h"
 #include "level/GameManager.h"
 #include "level/runtime/HeadlessLevelRun.h"
@@ -61,13 +62,18 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
             return !firstScreen;
         };
     }
+    LayoutCheck layout;
     int code = AppShell::Run(
         options,
         [&session](engine::Engine& engine) {
             GameScenes::Register(engine.scene(), session);
             engine.scene().LoadScene("Loader");
         },
-        [&digs](engine::Engine& engine) { digs.Feed(engine); }, untilFirstScreen);
+        [&digs, &layout, &options](engine::Engine& engine) {
+            digs.Feed(engine);
+            if (options.layoutCheck) layout.Feed(engine);
+        },
+        untilFirstScreen);
     if (options.untilFirstScreen && code == 0) {
         if (firstScreen) {
             std::printf("first screen: %s after %d frames\n",
@@ -78,6 +84,15 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
         }
     }
     SoundManager::Install(nullptr);
+    if (options.layoutCheck && code == 0) {
+        if (!layout.checked()) {
+            std::fprintf(stderr, "sandpath: the level never showed, so its layout was not checked (more --frames?)\n");
+            return 1;
+        }
+        std::printf("%s\n", layout.summary().c_str());
+        for (const std::string& failure : layout.failures()) std::fprintf(stderr, "layout: %s\n", failure.c_str());
+        if (!layout.failures().empty()) return 1;
+    }
     // The game stopped at its loading screen: a script or a test must not take that for a run.
     if (const LocalDB* db = session.localDB(); code == 0 && db && !db->IsContentReady()) {
         std::fprintf(stderr, "sandpath: the game's files cannot be read: %s\n", db->ContentProblem().c_str());

@@ -41,6 +41,12 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     // Keeps the world pose when worldPositionStays is true.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Position among the parent's children (draw order of interface widgets);
+    // 0 for a root object. An index out of range puts the object last.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     // Direct child by name, or a path "a/b/c" of names.
     GameObject* Find(std::string_view path) const;
     bool IsChildOf(const GameObject* ancestor) const;

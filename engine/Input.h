@@ -28,6 +28,9 @@ public:
     bool multiTouchEnabled = true;
 
     glm::vec2 screenSize{1080.0f, 1920.0f};
+    // Pixels at each edge hidden by a notch or rounded corners: left, bottom,
+    // right, top. Zero on a desktop window.
+    glm::vec4 safeAreaInsets{0.0f};
 
     void SetTouches(std::vector<Touch> touches) {
         QueueStepTouches(touches);

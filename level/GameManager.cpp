@@ -4,11 +4,13 @@
 #include "core/Logger.h"
 #include "core/solution/RecordingMarker.h"
 #include "level/solution/SolutionDriver.h"
+#include "core/solution/SolutionScript.h"
 #include "core/solution/TutorialHand.h"
 #include "core/terrain/SandLoop.h"
 #include "core/terrain/Terrain.h"
 #include "core/terrain/TouchHandler.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "objects/ExitScript.h"
 #include "objects/FurnitureObstacleScript.h"
 #include "meta/RoomScript.h"
@@ -48,13 +50,34 @@ void GameManager::OnDestroy() {
 
 void GameManager::InstallScreenCommands() {
     LevelCommands& commands = LevelCommands::current;
+    commands.startLevel = [this] { EnterGameView(); };
     commands.restart = [this] { RestartButtonTapped(); };
+    commands.skip = [this] { SkipButtonTapped(); };
+    commands.hint = [this](bool free) { solutions().hint.HintButtonTapped(free); };
     commands.levelUp = [this](bool showAd) { LevelUp(showAd); };
-    commands.enterGameView = [this] { EnterGameView(); };
     commands.back = [this] { BackButtonTapped(); };
+    commands.play = [this] { PlayButtonTapped(); };
+    commands.cleanupLevel = [this] { CleanupLevel(); };
     commands.creditCompletedLevel = [this](int level_id) {
         if (playerData && level && level->id == level_id) playerData->LevelCompleted(*level);
     };
+    commands.pausePhysics = [this] { PausePhysics(); };
+    commands.resumePhysics = [this] {
+        // The guided first level waits for the player's first touch.
+        if (!solutions().guided.WaitsForTouch()) ResumePhysics();
+    };
+    commands.clearSolutionArrow = [this] {
+        if (solutions().player.solutionArrow) solutions().player.solutionArrow->CleanUp(true);
+    };
+    commands.dropRecording = [this] { solutions().recorder.EndRecordSolution(false); };
+    commands.releaseUnusedMemory = [this] {
+        dragIndex = 0;
+        if (AutoSimulateTouch()) engine::Time::setTimeScale(1.0f);
+    };
+    commands.restarts = [this] { return restarts; };
+    commands.isPlayingSolution = [this] { return isPlayingSolution; };
+    commands.isRecordingSolution = [this] { return isRecordingSolution; };
+    commands.freeSolutionsRV = [this] { return freeSolutionsRV; };
 }
 
 void GameManager::MakeSceneParents() {

@@ -211,7 +211,9 @@ public:
     bool skipLevelInNextFrame = false;
     SolutionRequestGate solutionRequests;
 
+    // Registers the hosts and starts the player's current level.
     void EnterGameView();
+    void PlayButtonTapped();
     void StartLevel(int level_id);
     void SwitchToLevel(int level_id, bool levelEditor);
     void RestartLevel();

@@ -1,6 +1,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "screens/GameOverTipScript.h"
+#include "screens/GameView.h"
+#include "screens/HoldTipScript.h"
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
 #include "level/GameManager.h"
@@ -86,6 +89,10 @@ void GameManager::SetupLevel(int themeIndex) {
         chosen = themeIndex;
     }
     SetTheme(chosen);
+    isGameLost = false;
+    HoldTipScript::Show(false);
+    GameOverTipScript::Show(false);
+    if (GameView::instance) GameView::instance->PlayRestartButton("Idle");
 
     GJAdsManager& ads = GJAdsManager::Instance();
     const bool noAds = playerData && playerData->no_ads();

@@ -65,9 +65,9 @@ void GameManager::EnterGameView() {
     minerHost_.Register();
     obstacleHost_.Register();
     StartLevel(CurrentLevelId());
-    // The guided first level waits for the player's first touch.
-    if (!solutions().guided.WaitsForTouch()) ResumePhysics();
 }
+
+void GameManager::PlayButtonTapped() { UIManager::StateDidChange(GameState::gameView); }
 
 void GameManager::StartLevel(int level_id) {
     if (GJAnalyticsManager* hub = GJAnalyticsManager::instance; hub && CloudService::IsServiceActivated()) {
@@ -90,7 +90,7 @@ void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
     if (!LoadLevel(level_id)) return;
     GJAdsManager::Instance().AdCountToShowAds();
     if (UIManager::state == GameState::gameView || UIManager::state == GameState::gameOverView)
-        GameView::instance().CheckInterstitialAdIcon();
+        if (GameView::instance) GameView::instance->CheckInterstitialAdIcon();
     if (levelEditor) EditState::current.levelEditorEnabled = true;
     // Entering the game view builds the level; building here as well would
     // build it twice.
@@ -102,7 +102,7 @@ void GameManager::RestartLevel() {
     CleanupLevel();
     if (UIManager::state == GameState::gameView) SetupLevel(-1);
     else UIManager::StateDidChange(GameState::gameView); // builds on entry
-    GameView::instance().RefreshSkipButton();
+    if (GameView::instance) GameView::instance->RefreshSkipButton();
     if (wasPaused) {
         physicsPaused = false;
         PausePhysics();
@@ -111,7 +111,7 @@ void GameManager::RestartLevel() {
 
 void GameManager::RestartLevelNow(bool refreshSkipButton) {
     SwitchToLevel(CurrentLevelId(), false);
-    if (refreshSkipButton) GameView::instance().RefreshSkipButton();
+    if (refreshSkipButton && GameView::instance) GameView::instance->RefreshSkipButton();
 }
 
 void GameManager::RestartButtonTapped() {
@@ -131,7 +131,7 @@ void GameManager::RestartButtonTapped() {
         GJAnalyticsManager::instance->LevelRestart(*record, timeSpent, playerData ? playerData->Coins() : 0);
     ++restarts;
     if (record) Glimmerjay::LevelStart(*record, 1);
-    if (GameView::instance().canShowInterstitial && !EditState::EditorEnabled()) {
+    if (GameView::instance && GameView::instance->CanShowInterstitial() && !EditState::EditorEnabled()) {
         NoteInterstitialStart("level_restart_interstitial");
         Glimmerjay::ShowInterstitial(std::string(GameGlobals::INTERSTITIAL_RESTART_LEVEL),
                                      [this] { InterstitialClosed(); });

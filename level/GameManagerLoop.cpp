@@ -107,8 +107,8 @@ void GameManager::BeginFastForward() {
     fastForward = true;
     Logger::Log("begin fastforward");
     engine::Time::setTimeScale(fastForwardSpeed);
-    UIManager::fastForwardIcon = true;
-    HoldTipScript::instance().SetActive(false);
+    UIManager::ShowFastForwardIcon(true);
+    HoldTipScript::Show(false);
     ++usedFastForward;
     if (!playerData || playerData->GetFastForwardLastUsedInLevel() != CurrentLevelId())
         TaskTracker::Report(TaskTypeEnum::UseFastForwardInLevels, 1);
@@ -121,7 +121,7 @@ void GameManager::EndFastForward() {
     Logger::Log("end fastforward");
     fastForward = false;
     engine::Time::setTimeScale(1.0f);
-    UIManager::fastForwardIcon = false;
+    UIManager::ShowFastForwardIcon(false);
     touchTime = engine::Time::time();
     // The finger must be held still again before the next fast forward.
     if (touchHandler) touchHandler->touchTime = touchTime;

@@ -99,7 +99,7 @@ void GameManager::MinerDidExit(engine::Component& miner) {
                                    usedFastForward, stats && stats->solution_unlocked ? 1 : 0,
                                    playerData ? playerData->Coins() : 0);
     }
-    HoldTipScript::instance().SetActive(false);
+    HoldTipScript::Show(false);
     if (AutoSimulateTouch()) engine::Time::setTimeScale(1.0f);
 }
 
@@ -107,7 +107,7 @@ void GameManager::MinerDidDie(engine::Component&) {
     NoteOutcome("lost");
     UIManager::StateDidChange(GameState::gameOverView);
     EndFastForward();
-    GameView::instance().PlayRestartButton("Alert");
+    if (GameView::instance) GameView::instance->PlayRestartButton("Alert");
 }
 
 void GameManager::GameIsLost(bool force) {
@@ -115,9 +115,10 @@ void GameManager::GameIsLost(bool force) {
                                level->id != RuntimeContentIds::tutorialLevelWithoutLoseTip;
     if (!force && !tutorialStage) return;
     NoteOutcome("lost");
-    GameOverTipScript::instance().SetActive(true);
+    isGameLost = true;
+    GameOverTipScript::Show(true);
     Logger::Log("Animate Restart Button");
-    GameView::instance().PlayRestartButton("Alert");
+    if (GameView::instance) GameView::instance->PlayRestartButton("Alert");
 }
 
 long long GameManager::LevelSteps() const {
@@ -153,6 +154,7 @@ bool GameManager::CollectGold(CoinScript& coin) {
         if (playerData) playerData->CollectGold(coin.index, coin.value());
     }
     RecordEvent(PlaybackItem::obstacle, coin.index, coin.transform(), PlaybackAction::Pickup, 0);
+    if (GameView::instance) GameView::instance->ShowRewardLabel(coin.transform().position(), "+" + std::to_string(coin.value()));
     return true;
 }
 

@@ -43,6 +43,7 @@ struct DrawCall {
     bool lit = true;
     BlendMode blend = BlendMode::Opaque;
     bool depthWrite = true;
+    bool depthTest = true; // false: drawn over whatever is there (interface layers)
 };
 
 struct FrameSetup {

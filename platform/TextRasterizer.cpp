@@ -28,11 +28,18 @@ TTF_Font* TextRasterizer::Font(int pointSize) {
         reported_ = true;
         return nullptr;
     }
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     fonts_.emplace(pointSize, font);
     return font;
 }
 
-Image TextRasterizer::Render(std::string_view utf8, int pointSize, glm::vec4 color) {
+int TextRasterizer::LineHeight(int pointSize) {
+    if (!started_ || pointSize <= 0 || pointSize > 1000) return 0;
+    TTF_Font* font = Font(pointSize);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+Image TextRasterizer::Render(std::string_view utf8, int pointSize, glm::vec4 color, int wrapWidth) {
     if (!started_ || utf8.empty()) return {};
     if (pointSize <= 0 || pointSize > 1000) {
         Log::Error("text: point size " + std::to_string(pointSize) + " is out of range (1 to 1000)");
@@ -41,7 +48,10 @@ Image TextRasterizer::Render(std::string_view utf8, int pointSize, glm::vec4 col
     TTF_Font* font = Font(pointSize);
     if (!font) return {};
     const std::string text(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                          static_cast<Uint32>(wrapWidth))
+                                          : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!rendered) {
         Log::Error(std::string("text: cannot render: ") + TTF_GetError());
         return {};

@@ -14,6 +14,7 @@ namespace platform {
 class TextRasterizer {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     explicit TextRasterizer(std::filesystem::path fontFile = kDefaultFont);
     ~TextRasterizer();
@@ -22,7 +23,11 @@ public:
 
     // White-on-transparent text tinted by `color`; an empty image (with the
     // reason logged) when the font cannot be read or the text is empty.
-    Image Render(std::string_view utf8, int pointSize, glm::vec4 color = glm::vec4(1.0f));
+    // With `wrapWidth` > 0 (pixels) the text breaks into lines at blanks and
+    // newlines to stay within that width; lines are centred.
+    Image Render(std::string_view utf8, int pointSize, glm::vec4 color = glm::vec4(1.0f), int wrapWidth = 0);
+    // Pixels from one line's top to the next; 0 when the font cannot be read.
+    int LineHeight(int pointSize);
 
 private:
     TTF_Font* Font(int pointSize);

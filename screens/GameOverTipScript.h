@@ -4,8 +4,14 @@
 // Points the player at the restart button when the attempt cannot be won.
 class GameOverTipScript : public TipOverlay {
 public:
-    static GameOverTipScript& instance() {
-        static GameOverTipScript tip;
-        return tip;
+    static inline GameOverTipScript* instance = nullptr;
+
+    static void Show(bool shown) {
+        if (instance) instance->SetShown(shown);
     }
+    static bool IsShown() { return instance && instance->shown(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };

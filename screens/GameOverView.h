@@ -5,12 +5,10 @@
 // player sees what happened; "Restart" tries the level again.
 class GameOverView : public ViewScript {
 public:
-    static constexpr double showDelay = 0.5;
+    static inline GameOverView* instance = nullptr;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void BuildWidgets(engine::GameObject& into) override;
-    void Update() override;
-
-private:
-    double lostSince_ = -1.0;
 };

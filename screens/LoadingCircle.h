@@ -17,4 +17,7 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    float turn_ = 0.0f;
 };

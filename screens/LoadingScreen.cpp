@@ -3,12 +3,13 @@
 #include "monetisation/GJAnalyticsManager.h"
 
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/widgets/UIFactory.h"
+#include "screens/widgets/UIPalette.h"
 #include "screens/LoadingCircle.h"
-#include "screens/widgets/ScreenCanvas.h"
-#include "screens/widgets/ScreenWidgets.h"
+#include "engine/ui/UISprites.h"
 
 namespace {
 
@@ -26,24 +27,18 @@ void LoadingScreen::OnDestroy() {
 }
 
 void LoadingScreen::BuildWidgets(engine::GameObject& into) {
-    ScreenWidgets::AddPanel(into, {0.5f, 0.5f}, {0.0f, 0.0f}, {8192.0f, 8192.0f}, {0.10f, 0.07f, 0.05f, 1.0f});
-    ScreenWidgets::AddLabel(into, {0.5f, 0.6f}, {0.0f, 0.0f}, 72.0f, "Sandpath");
-    _information = ScreenWidgets::AddLabel(into, {0.5f, 0.45f}, {0.0f, 0.0f}, 32.0f, "");
-    // A square turned about its centre reads as a spinner without art of its
-    // own. The anchor places (and turns) its own object each frame, so the
-    // square that spins is a child of it.
-    engine::SpriteRenderer* place =
-        ScreenWidgets::AddPanel(into, {0.5f, 0.35f}, {0.0f, 0.0f}, {48.0f, 48.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
-    place->gameObject().name = "LoadingCircle";
-    engine::GameObject* ring = scene().CreateObject("Ring", &place->gameObject());
-    auto* square = ring->AddComponent<engine::SpriteRenderer>();
-    square->color = {0.85f, 0.7f, 0.35f, 1.0f};
-    square->material().renderQueue = ScreenCanvas::overlayQueue;
-    square->sortingOrder = place->sortingOrder + 1;
-    progressRing = ring;
-    auto* circle = place->gameObject().AddComponent<LoadingCircle>();
-    circle->loadingCircle = &ring->transform();
-    circle->sizeFrom = place;
+    UIFactory::Panel(into, "Background", {0.10f, 0.07f, 0.05f, 1.0f}, false).rectTransform().Stretch();
+    engine::ui::Text& title = UIFactory::Label(into, "Title", "Sandpath", 150.0f, UIPalette::gold, true);
+    title.rectTransform().Place({0.5f, 0.6f}, {0.0f, 0.0f}, {960.0f, 200.0f});
+    _information = &UIFactory::Label(into, "Information", "", 52.0f, UIPalette::text);
+    _information->rectTransform().Place({0.5f, 0.45f}, {0.0f, 0.0f}, {960.0f, 90.0f});
+    // A ring whose fill sweeps round, drawn by its LoadingCircle.
+    engine::ui::Image& ring = UIFactory::Panel(into, "LoadingCircle", {0.85f, 0.7f, 0.35f, 1.0f});
+    ring.sprite = engine::ui::UISprites::Circle();
+    ring.type = engine::ui::Image::Type::Filled;
+    ring.rectTransform().Place({0.5f, 0.35f}, {0.0f, 0.0f}, {96.0f, 96.0f});
+    progressRing = &ring.gameObject();
+    progressRing->AddComponent<LoadingCircle>()->loadingCircle = &progressRing->transform();
 }
 
 void LoadingScreen::SetInformation(std::string_view info) {

@@ -6,8 +6,8 @@
 
 #include "screens/ViewScript.h"
 
-namespace engine {
-class TextRenderer;
+namespace engine::ui {
+class Text;
 }
 
 // The screen over the start-up: the game's name and one line saying what
@@ -32,5 +32,5 @@ protected:
     void BuildWidgets(engine::GameObject& into) override;
 
 private:
-    engine::TextRenderer* _information = nullptr;
+    engine::ui::Text* _information = nullptr;
 };

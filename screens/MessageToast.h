@@ -1,8 +1,8 @@
 #pragma once
 #include "screens/ViewScript.h"
 
-namespace engine {
-class TextRenderer;
+namespace engine::ui {
+class Text;
 }
 
 // A short message laid over whatever screen shows, for as long as the screen
@@ -13,5 +13,5 @@ protected:
     void Update() override;
 
 private:
-    engine::TextRenderer* text_ = nullptr;
+    engine::ui::Text* text_ = nullptr;
 };

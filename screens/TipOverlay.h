@@ -1,8 +1,13 @@
 #pragma once
+#include "engine/Component.h"
 
-// A hint laid over the level, shown by switching its object on.
-class TipOverlay {
+// A hint laid over the level: it hides its own object at creation and is
+// shown by switching that object on.
+class TipOverlay : public engine::Component {
 public:
-    bool active = false;
-    void SetActive(bool on) { active = on; }
+    void SetShown(bool shown);
+    bool shown() const;
+
+protected:
+    void Awake() override;
 };

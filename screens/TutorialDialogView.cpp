@@ -1,37 +1,29 @@
 #include "screens/TutorialDialogView.h"
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "monetisation/GJAnalyticsManager.h"
-#include "screens/widgets/ScreenButton.h"
-#include "screens/widgets/ScreenWidgets.h"
-
-namespace {
-
-// Larger than any screen, so the dim layer and its tap cover all of it.
-constexpr glm::vec2 kWholeScreen{20000.0f, 20000.0f};
-
-void Above(engine::SpriteRenderer& renderer, int order) { renderer.sortingOrder = order; }
-
-} // namespace
+#include "screens/widgets/UIFactory.h"
+#include "screens/widgets/UIPalette.h"
 
 void TutorialDialogView::BuildWidgets(engine::GameObject& into) {
-    engine::SpriteRenderer* dim =
-        ScreenWidgets::AddPanel(into, {0.5f, 0.5f}, {0.0f, 0.0f}, kWholeScreen, {0.0f, 0.0f, 0.0f, 0.45f});
-    dim->gameObject().name = "Tutorial Dialog";
-    Above(*dim, sortingOrder);
-    auto* tap = dim->gameObject().AddComponent<ScreenButton>();
-    tap->modal = true;
-    tap->onClick = [this] { closeDialog(); };
-
-    Above(*ScreenWidgets::AddPanel(into, {0.5f, 0.62f}, {0.0f, 0.0f}, {500.0f, 170.0f}, {0.98f, 0.94f, 0.84f, 0.97f}),
-          sortingOrder + 1);
-    tutorialTextbox_ = ScreenWidgets::AddLabel(into, {0.5f, 0.62f}, {0.0f, 18.0f}, 26.0f, "");
-    tutorialTextbox_->textColor = {0.25f, 0.15f, 0.08f, 1.0f};
-    Above(*tutorialTextbox_, sortingOrder + 2);
-    engine::TextRenderer* hint = ScreenWidgets::AddLabel(into, {0.5f, 0.62f}, {0.0f, -48.0f}, 20.0f, "tap to continue");
-    hint->textColor = {0.45f, 0.32f, 0.2f, 1.0f};
-    Above(*hint, sortingOrder + 2);
+    // A tap anywhere on the dimmed screen closes the dialog.
+    engine::ui::Image& bubble = UIFactory::Dialog(into, "Tutorial Dialog", {900.0f, 420.0f});
+    engine::GameObject& dim = *bubble.gameObject().parent();
+    auto* tap = dim.AddComponent<engine::ui::Button>();
+    tap->pressedScale = 1.0f;
+    tap->onClick.Subscribe([this] { closeDialog(); });
+    bubble.color = {0.98f, 0.94f, 0.84f, 0.97f};
+    bubble.rectTransform().anchorMin = bubble.rectTransform().anchorMax = {0.5f, 0.62f};
+    tutorialTextbox_ = &UIFactory::Label(bubble.gameObject(), "Text", "", 54.0f, UIPalette::darkText, true);
+    tutorialTextbox_->wrap = true;
+    tutorialTextbox_->rectTransform().Stretch(40.0f, 110.0f, 40.0f, 36.0f);
+    engine::ui::Text& hint = UIFactory::Label(bubble.gameObject(), "Hint", "tap to continue", 38.0f,
+                                              {0.45f, 0.32f, 0.2f, 1.0f});
+    hint.rectTransform().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {800.0f, 60.0f});
 }
 
 void TutorialDialogView::SetupDialog(const std::string& text, std::function<void()> callback) {

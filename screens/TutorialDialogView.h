@@ -4,14 +4,14 @@
 
 #include "screens/ViewScript.h"
 
-namespace engine {
-class TextRenderer;
+namespace engine::ui {
+class Text;
 }
 
 // The tutorial's speech bubble over a dimmed screen; a tap anywhere closes it.
 class TutorialDialogView : public ViewScript {
 public:
-    // Drawn above the other screens.
+    // Its canvas's order: above the other screens.
     static constexpr int sortingOrder = 20;
 
     std::string textToDisplay;
@@ -24,6 +24,6 @@ protected:
     void BuildWidgets(engine::GameObject& into) override;
 
 private:
-    engine::TextRenderer* tutorialTextbox_ = nullptr;
+    engine::ui::Text* tutorialTextbox_ = nullptr;
     std::function<void()> closeCallback_;
 };

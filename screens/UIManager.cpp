@@ -1,36 +1,232 @@
 #include "screens/UIManager.h"
 
-#include <string>
+#include <charconv>
+#include <stdexcept>
 
-#include "screens/LevelCommands.h"
+#include "core/EditState.h"
+#include "core/LocalizationManager.h"
 #include "core/Logger.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "monetisation/CloudService.h"
+#include "monetisation/GJAnalyticsManager.h"
+#include "screens/GameOverView.h"
 #include "screens/GameView.h"
+#include "screens/LevelCommands.h"
 #include "screens/LevelCompleteView.h"
+#include "screens/LevelPlateScript.h"
+#include "screens/MainView.h"
+#include "screens/SkipButton.h"
+#include "store/LocalDB.h"
+#include "store/PlayerData.h"
+#include "store/RemoteConfigHandler.h"
+
+namespace {
+
+constexpr int kMainPickerId = 1;
+
+template <class View>
+void HideView() {
+    if (View::instance) View::instance->Hide();
+}
+
+template <class View>
+void ShowView() {
+    if (View::instance) View::instance->Show();
+}
+
+} // namespace
+
+void UIManager::Awake() {
+    if (instance) return;
+    instance = this;
+    backState = GameState::mainView;
+    enteringGameView_ = 0;
+    if (fastForwardIcon) fastForwardIcon->SetActive(false);
+}
+
+void UIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIManager::OnEnable() {
+    if (instance != this) return;
+    connectivityToken_ = platform::ConnectivityChecker::Instance().AddListener([this](bool connected, const std::string&) {
+        // The popup goes by itself when the connection comes back.
+        if (connected && noInternetPopup) closePopup(noInternetPopup, {});
+    });
+}
+
+void UIManager::OnDisable() { platform::ConnectivityChecker::Instance().RemoveListener(connectivityToken_); }
+
+void UIManager::Update() {
+    if (instance == this) platform::ConnectivityChecker::Instance().Tick(engine::Time::unscaledDeltaTime());
+}
+
+void UIManager::Pause() { LevelCommands::Run(LevelCommands::current.pausePhysics); }
+
+void UIManager::ScreenViewed(const std::string& name) {
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->ScreenViewed(name);
+}
+
+namespace {
+
+// Logged straight to the analytics service once it is active.
+void LogDirect(std::string_view name) {
+    if (GJAnalyticsManager* hub = GJAnalyticsManager::instance; hub && CloudService::IsServiceActivated()) hub->LogEvent(name);
+}
+
+} // namespace
+
+void UIManager::StartsLevel(const std::function<void()>& tap) {
+    if (IsEnteringGameView()) {
+        Logger::Log("A level is being opened; the tap is ignored");
+        return;
+    }
+    if (tap) tap();
+}
 
 void UIManager::StateDidChange(GameState newState, bool forceState) {
-    if (newState == state && !forceState) return;
-    if (newState == GameState::gameView && LevelCommands::current.enterGameView) {
-        // Set after the level is started, as the view opens over it.
-        LevelCommands::current.enterGameView();
-        GameView::instance().active = true;
+    if (!forceState && newState == state) return;
+    switch (newState) {
+    case GameState::mainView:
+        HideView<MainView>();
+        EnterMainView(GameState::mainView);
+        LevelCommands::Run(LevelCommands::current.resumePhysics);
+        return;
+    case GameState::stageView:
+    case GameState::insaneView:
+        Pause();
+        ShowView<MainView>();
+        HideView<GameView>();
+        backState = newState;
+        if (newState == GameState::stageView) ScreenViewed("level-picker");
+        break;
+    case GameState::shopView:
+        Pause();
+        ScreenViewed("shop");
+        break;
+    case GameState::settingsView:
+        Pause();
+        ScreenViewed("settings");
+        break;
+    case GameState::gameView: {
+        LogDirect("app_eng_enter_game_view");
+        if (instance && instance->localDB && instance->playerData) {
+            const int id = instance->playerData->level_id;
+            if (!instance->localDB->GetLevelForID(id)) {
+                Logger::Log("Level doesn't exist " + std::to_string(id));
+                return;
+            }
+        }
+        if (!instance) {
+            OpenLevelNow(newState);
+            return;
+        }
+        ++enteringGameView_;
+        instance->StartCoroutine(instance->EnterGameView(newState), "EnterGameView");
+        return;
     }
-    if (newState != GameState::gameView && newState != GameState::gameOverView) GameView::instance().active = false;
+    case GameState::levelCompletedView:
+        ScreenViewed("level-completed");
+        break;
+    case GameState::gameOverView:
+        if (GameOverView::instance) GameOverView::instance->ShowFade(0.5f);
+        ScreenViewed("gameover");
+        break;
+    case GameState::levelEditorMenuView:
+        LevelCommands::Run(LevelCommands::current.cleanupLevel);
+        HideView<MainView>();
+        HideView<GameView>();
+        backState = GameState::mainView;
+        break;
+    case GameState::levelEditor:
+        backState = GameState::levelEditorMenuView;
+        break;
+    case GameState::loading:
+    case GameState::nextLevel:
+        break;
+    }
     state = newState;
 }
 
-void UIManager::LevelCompleted(int level_id, bool firstTime) {
-    Logger::Log("LevelCompleted " + std::to_string(level_id) + (firstTime ? " first time" : ""));
-    lastCompletedLevel = level_id;
-    lastCompletedFirstTime = firstTime;
-    // Credits the level's coins and stores the next level, so a restart of
-    // the game opens that one even when "Next" was never tapped.
-    if (LevelCommands::current.creditCompletedLevel) LevelCommands::current.creditCompletedLevel(level_id);
-    if (LevelCompleteView::instance) LevelCompleteView::instance->Setup(level_id, firstTime);
-    StateDidChange(GameState::levelCompletedView);
+void UIManager::EnterMainView(GameState newState) {
+    Pause();
+    if (EditState::current.levelEditorEnabled) EditState::current.levelEditorEnabled = false;
+    HideView<GameOverView>();
+    HideView<GameView>();
+    HideView<LevelCompleteView>();
+    backState = GameState::mainView;
+    CheckForBannerAds();
+    ShowView<MainView>();
+    ScreenViewed("main-menu");
+    state = newState;
 }
 
-void UIManager::ShowNoInternetPopup(bool, std::function<void()>, std::function<void()>) { ++noInternetPopups; }
+engine::Routine UIManager::EnterGameView(GameState newState) {
+    LogDirect("app_eng_invoke_EnterGameView");
+    co_await engine::NextFrame{};
+    HideView<GameOverView>();
+    LevelCommands::Run(LevelCommands::current.startLevel);
+    if (EditState::current.UIOn) ShowLevelPlate();
+    HideView<MainView>();
+    co_await engine::NextFrame{};
+    LevelCommands::Run(LevelCommands::current.resumePhysics);
+    HideView<LevelCompleteView>();
+    // Counted before the display shows: its first showing uploads the
+    // statistics, which then carry this start too.
+    if (localDB && playerData && !EditState::current.levelEditorEnabled) localDB->DidRestartLevel(playerData->level_id);
+    ShowView<GameView>();
+    if (localDB && playerData) {
+        const std::optional<LevelStats> stats = localDB->GetLevelStats(playerData->level_id);
+        UpdateSolutionsWallet(playerData->Solutions(), stats && stats->solution_unlocked == 1);
+        if (GameView::instance && GameView::instance->solutionButton) GameView::instance->solutionButton->setInteractable(true);
+    }
+    ScreenViewed("game");
+    enteringGameView_ = std::max(0, enteringGameView_ - 1);
+    state = newState;
+}
+
+void UIManager::OpenLevelNow(GameState newState) {
+    LevelCommands::Run(LevelCommands::current.startLevel);
+    LevelCommands::Run(LevelCommands::current.resumePhysics);
+    state = newState;
+}
+
+void UIManager::ShowLevelPlate() {
+    if (!instance || !instance->localDB || !instance->playerData || !GameView::instance || !GameView::instance->levelPlate)
+        return;
+    const int id = instance->playerData->level_id;
+    GameView::instance->levelPlate->Show(instance->localDB->GetNameOfLevel(id),
+                                         instance->localDB->GetDiffcultyOfLevelID(id));
+}
+
+void UIManager::LevelCompleted(int level_id, bool firstTime) {
+    Logger::Log("LevelCompleted:" + std::to_string(level_id) + " firstTime:" + (firstTime ? "True" : "False"));
+    lastCompletedLevel = level_id;
+    lastCompletedFirstTime = firstTime;
+    if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->FireMinerExitEvent();
+    LocalDB* db = instance ? instance->localDB : nullptr;
+    int solved = 0;
+    if (db) {
+        const std::optional<Level> level = db->GetLevelForID(level_id);
+        const int picker = level ? db->GetPickerIDforStageID(level->stage_id) : 0;
+        const int count = db->GetNumberOfStageLevels(picker);
+        solved = db->GetNumberOfSolvedLevels(-1);
+        Logger::Log("solved " + std::to_string(solved) + " of " + std::to_string(count) + " in picker " +
+                    std::to_string(picker));
+        if (picker == kMainPickerId && firstTime && solved == count && GJAnalyticsManager::instance)
+            GJAnalyticsManager::instance->AllLevelsCompleted(solved, db->GetTotalTimeSpent());
+    }
+    if (LevelCompleteView::instance) LevelCompleteView::instance->Show(level_id, firstTime);
+    // Credits the level's coins and stores the next level, so a restart of
+    // the game opens that one even when "Next" was never tapped.
+    LevelCommands::Run(LevelCommands::current.creditCompletedLevel, level_id);
+    StateDidChange(GameState::levelCompletedView);
+}
 
 void UIManager::ShowSavingFailedPopup() {
     ++savingFailedPopups;
@@ -45,5 +241,115 @@ void UIManager::ShowMessage(std::string text, double seconds) {
 
 void UIManager::BackButtonTapped() {
     Logger::Log("Back button tapped");
-    StateDidChange(backState);
+    if (state == GameState::gameView) {
+        if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->LevelSkippedToMenu();
+        LevelCommands::Run(LevelCommands::current.clearSolutionArrow);
+        if (LevelCommands::Ask(LevelCommands::current.isRecordingSolution))
+            LevelCommands::Run(LevelCommands::current.dropRecording);
+        LevelCommands::Run(LevelCommands::current.releaseUnusedMemory);
+    }
+    StateDidChange(backState, false);
+}
+
+void UIManager::NextLevelTapped() {
+    StartsLevel([] {
+        if (GameView::instance && GameView::instance->skipButton && GameView::instance->skipButton->isShowing())
+            GameView::instance->skipButton->Hide();
+        LevelCommands::Run(LevelCommands::current.levelUp, true);
+        if (EditState::current.UIOn) ShowLevelPlate();
+    });
+}
+
+void UIManager::CheckForBannerAds() {
+    if (instance && instance->playerData && instance->playerData->no_ads()) return;
+    Logger::Log("ShowBannerAd");
+}
+
+void UIManager::UpdateSolutionsWallet(int solutions, bool unlocked) {
+    const std::string count = std::to_string(solutions);
+    engine::ui::Text* label = instance ? instance->solutionsLabel : nullptr;
+    engine::ui::Text* number = GameView::instance ? GameView::instance->solutionsNumber : nullptr;
+    const glm::vec4 shade = label ? label->color : number ? number->color : glm::vec4(1.0f);
+    for (engine::ui::Text* text : {label, number}) {
+        if (!text) continue;
+        text->text = count;
+        // The count gives way to the check mark.
+        text->color = {shade.r, shade.g, shade.b, unlocked ? 0.0f : 1.0f};
+    }
+    if (instance && instance->solutionsIcon) instance->solutionsIcon->SetActive(unlocked);
+    if (GameView::instance && GameView::instance->solutionsCheckIcon) GameView::instance->solutionsCheckIcon->SetActive(unlocked);
+}
+
+void UIManager::ShowFastForwardIcon(bool shown) {
+    engine::GameObject* icon = instance && instance->fastForwardIcon ? instance->fastForwardIcon
+                               : GameView::instance                  ? GameView::instance->fastForwardIcon
+                                                                     : nullptr;
+    if (icon) icon->SetActive(shown);
+}
+
+glm::vec4 UIManager::GetButtonColorHexValue(const std::string& hex) {
+    const glm::vec4 black{0.0f, 0.0f, 0.0f, 1.0f};
+    if (hex.size() != 6 && hex.size() != 8) return black;
+    glm::vec4 out{1.0f};
+    for (std::size_t i = 0; i * 2 < hex.size(); ++i) {
+        unsigned value = 0;
+        const char* from = hex.data() + i * 2;
+        const auto [end, error] = std::from_chars(from, from + 2, value, 16);
+        if (error != std::errc() || end != from + 2) return black;
+        out[static_cast<int>(i)] = static_cast<float>(value) / 255.0f;
+    }
+    return out;
+}
+
+void UIManager::closePopup(engine::GameObject*& popup, const std::function<void()>& callback) {
+    if (popup) scene().Destroy(popup);
+    popup = nullptr;
+    if (callback) callback();
+}
+
+void UIManager::ShowNoInternetPopup(bool displayHomeScreenButton, std::function<void()> onRetryClicked,
+                                    std::function<void()> onHomeClicked) {
+    platform::ConnectivityChecker::Instance().StopChecks();
+    if (!instance) {
+        Logger::Log("ShowNoInternetPopup: no screens to show it on");
+        return;
+    }
+    instance->BuildNoInternetPopup(displayHomeScreenButton, std::move(onRetryClicked), std::move(onHomeClicked));
+}
+
+void UIManager::BuildNoInternetPopup(bool displayHomeScreenButton, std::function<void()> onRetryClicked,
+                                     std::function<void()> onHomeClicked) {
+    try {
+        if (noInternetPopupTemplate && !noInternetPopup) noInternetPopup = noInternetPopupTemplate(gameObject());
+        if (!noInternetPopup) return;
+        const auto texts = noInternetPopup->GetComponentsInChildren<engine::ui::Text>(true);
+        const auto buttons = noInternetPopup->GetComponentsInChildren<engine::ui::Button>(true);
+        if (buttons.size() < 3) throw std::runtime_error("the popup has " + std::to_string(buttons.size()) + " buttons, not 3");
+        buttons[0]->gameObject().SetActive(false);
+        buttons[1]->onClick.Clear();
+        buttons[1]->onClick.Subscribe([retry = std::move(onRetryClicked)] {
+            if (retry) retry();
+            platform::ConnectivityChecker::Instance().StartChecks();
+        });
+        buttons[2]->onClick.Clear();
+        buttons[2]->onClick.Subscribe([this, home = std::move(onHomeClicked)] {
+            if (home) home();
+            closePopup(noInternetPopup, {});
+            StateDidChange(GameState::mainView, true);
+            platform::ConnectivityChecker::Instance().StartChecks();
+        });
+        const std::vector<std::string>& keys = noInternetLocalizationKeys;
+        // The title and its shadow copy share the first key.
+        for (std::size_t k = 0; k < keys.size() && k + 1 < texts.size(); ++k) {
+            const std::string text = LocalizationManager::GetLocalizedValue(keys[k]);
+            if (k == 0) texts[0]->text = text;
+            texts[k + 1]->text = text;
+        }
+        if (engine::GameObject* homeParent = buttons.back()->gameObject().parent())
+            homeParent->SetActive(displayHomeScreenButton);
+    } catch (const std::exception& e) {
+        Logger::Error(std::string("ShowNoInternetPopup: ") + e.what());
+        if (GJAnalyticsManager* hub = GJAnalyticsManager::instance; hub && CloudService::IsServiceActivated())
+            hub->CrashException(std::string("ShowNoInternetPopup: ") + e.what());
+    }
 }

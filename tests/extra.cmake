@@ -134,3 +134,21 @@ add_test(NAME render_app_content_not_installed
 add_test(NAME runtime_app_full_disk
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/full-disk.sh $<TARGET_FILE:sandpath> ${CMAKE_CURRENT_BINARY_DIR}/full-disk)
 set_tests_properties(runtime_app_full_disk PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The in-level display on four screens, two with a notch's safe area: every
+# part of it switched on and its laid-out rectangles checked (inside the screen
+# and the safe area, no two texts or controls overlapping, the buttons the same
+# share of the width); the PNGs stay for a look.
+foreach(case "360x640;0,0,0,0" "540x960;0,24,0,40" "1080x1920;0,60,0,96" "768x1024;0,0,0,0")
+  list(POP_FRONT case size insets)
+  set(layout_shot ${CMAKE_CURRENT_BINARY_DIR}/layout_${size}.png)
+  add_test(NAME render_layout_${size}_xvfb
+    COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
+rm -rf \"$2\" \"$3\"
+xvfb-run -a -s '-screen 0 1280x2048x24' \"$1\" --data-dir \"$3\" --frames 45 --size $4 --safe-area $5 --layout-check --screenshot \"$2\" || exit 1
+\"$1\" --check-screenshot \"$2\" --size $4"
+      sh $<TARGET_FILE:sandpath> ${layout_shot} ${CMAKE_CURRENT_BINARY_DIR}/layout-data-${size} ${size} ${insets})
+  set_tests_properties(render_layout_${size}_xvfb PROPERTIES
+    SKIP_RETURN_CODE 77
+    TIMEOUT 120
+    ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+endforeach()

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ void SceneRenderer::Render(Scene& scene) {
     if (!camera) {
         if (!warnedNoCamera_) platform::Log::Warning("render: the scene has no active camera");
         warnedNoCamera_ = true;
+        lastDrawCount_ = ui::CanvasRenderer::Draw(scene, nullptr, backend_, cache_);
         backend_.EndFrame();
         return;
     }
@@ -93,6 +95,8 @@ void SceneRenderer::Render(Scene& scene) {
         backend_.Draw(call);
         ++lastDrawCount_;
     }
+    // The interface goes over the level.
+    lastDrawCount_ += ui::CanvasRenderer::Draw(scene, camera, backend_, cache_);
     backend_.EndFrame();
     cache_.Sweep();
 }

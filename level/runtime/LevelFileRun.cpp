@@ -11,7 +11,9 @@
 #include "level/startup/CaveBackdrop.h"
 #include "level/templates/PrefabManager.h"
 #include "screens/GameOverTipScript.h"
-#include "screens/InLevelDisplay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIEventSystem.h"
+#include "screens/GameView.h"
 #include "screens/UIManager.h"
 
 LevelFileRun::LevelFileRun(const LevelFileReader::Content& level, Options options)
@@ -28,9 +30,11 @@ void LevelFileRun::Build(engine::Scene& scene) {
     game_->themePack = ThemeCatalogue::Shipped();
     const glm::vec2 screen = scene.engine().input().screenSize;
     if (screen.y > 0.0f) game_->screenRatio = screen.x / screen.y;
+    // The in-level display, so touches on its controls are not strokes.
     engine::GameObject* canvas = scene.CreateObject("Canvas");
-    scene.CreateObject("GameView", canvas)->AddComponent<InLevelDisplay>();
-    GameOverTipScript::instance().SetActive(false);
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::UIEventSystem>();
+    scene.CreateObject("GameView", canvas)->AddComponent<GameView>();
     UIManager::state = GameState::loading;
     UIManager::StateDidChange(GameState::gameView);
 }

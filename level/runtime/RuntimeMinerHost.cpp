@@ -17,7 +17,7 @@ bool RuntimeMinerHost::isPlayingSolution() const { return game_.isPlayingSolutio
 int RuntimeMinerHost::levelId() const { return game_.levelData ? game_.levelData->level_id : 0; }
 bool RuntimeMinerHost::fastForward() const { return game_.fastForward; }
 engine::GameObject* RuntimeMinerHost::levelRoot() const { return game_.gameLevel; }
-void RuntimeMinerHost::ShowHoldTip() { HoldTipScript::instance().SetActive(true); }
+void RuntimeMinerHost::ShowHoldTip() { HoldTipScript::Show(true); }
 bool RuntimeMinerHost::mainMenuShowing() const { return UIManager::state == GameState::mainView; }
 
 float RuntimeMinerHost::minerSpeedSetting() const {

@@ -1,13 +1,35 @@
 #include "level/runtime/RuntimeObstacleHost.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
-#include "screens/widgets/ScreenCanvas.h"
 #include "level/GameManager.h"
 #include "miners/MinerScript.h"
+
+namespace {
+
+// Effects shown on the game view lie on a plane this far in front of the
+// main camera, sized so that screen pixels map to it whatever the pose.
+constexpr float kViewPlaneDistance = 1.0f;
+
+float UnitsPerPixel(const engine::Camera& camera) {
+    const float halfFov = glm::radians(camera.fieldOfView) * 0.5f;
+    return 2.0f * kViewPlaneDistance * std::tan(halfFov) / camera.pixelSize().y;
+}
+
+void PlaceOnViewPlane(engine::Transform& transform, const engine::Camera& camera, glm::vec2 pixel) {
+    const engine::Transform& eye = camera.transform();
+    const glm::vec2 fromCentre = (pixel - camera.pixelSize() * 0.5f) * UnitsPerPixel(camera);
+    transform.setPosition(eye.position() + eye.rotation() * glm::vec3(fromCentre, kViewPlaneDistance));
+    transform.setRotation(eye.rotation());
+}
+
+} // namespace
 
 RuntimeObstacleHost::~RuntimeObstacleHost() {
     if (current == this) current = nullptr;
@@ -37,10 +59,10 @@ std::optional<ObstacleHost::GameViewSpot> RuntimeObstacleHost::ShowOnGameView(en
     const glm::vec3 at = camera->WorldToScreenPoint(world);
     const glm::vec3 aside = camera->WorldToScreenPoint(world + glm::vec3(1.0f, 0.0f, 0.0f));
     const glm::vec2 pixel(at.x, at.y);
-    ScreenCanvas::Place(effect.transform(), *camera, pixel);
+    PlaceOnViewPlane(effect.transform(), *camera, pixel);
     GameViewSpot spot;
     spot.anchoredPosition = pixel - camera->pixelSize() * 0.5f;
-    spot.worldScale = glm::length(glm::vec2(aside.x, aside.y) - pixel) * ScreenCanvas::UnitsPerPixel(*camera);
+    spot.worldScale = glm::length(glm::vec2(aside.x, aside.y) - pixel) * UnitsPerPixel(*camera);
     return spot;
 }
 

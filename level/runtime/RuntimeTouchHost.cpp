@@ -4,7 +4,9 @@
 #include "level/GameManager.h"
 #include "level/runtime/ILevelFlowStore.h"
 #include "screens/TutorialManager.h"
-#include "screens/widgets/ScreenControls.h"
+#include "engine/ui/UIEventSystem.h"
+#include "screens/GameView.h"
+#include "screens/LevelPlateScript.h"
 
 bool RuntimeTouchHost::physicsPaused() const { return game_.physicsPaused; }
 
@@ -14,7 +16,7 @@ bool RuntimeTouchHost::fastForward() const { return game_.fastForward; }
 void RuntimeTouchHost::BeginFastForward() { game_.BeginFastForward(); }
 void RuntimeTouchHost::EndFastForward() { game_.EndFastForward(); }
 void RuntimeTouchHost::MinersPlanPaths() { game_.MinersPlanPaths(); }
-bool RuntimeTouchHost::IsOverScreenControl(int fingerId) const { return ScreenControls::IsOverScreenControl(fingerId); }
+bool RuntimeTouchHost::IsOverScreenControl(int fingerId) const { return engine::ui::UIEventSystem::IsPointerOverControl(fingerId); }
 
 double RuntimeTouchHost::lastActiveTime() const { return game_.lastActiveTime; }
 void RuntimeTouchHost::SetLastActiveTime(double now) { game_.lastActiveTime = now; }
@@ -24,4 +26,8 @@ void RuntimeTouchHost::AddTimeSpent(float seconds) {
     game_.timeSpentInLevel += seconds;
     // Stored at once, so time on a level that is never solved counts too.
     if (game_.flowStore) game_.flowStore->AddTimeSpent(game_.CurrentLevelId(), seconds);
+}
+
+void RuntimeTouchHost::HideLevelPlate() {
+    if (GameView::instance && GameView::instance->levelPlate) GameView::instance->levelPlate->Hide(0.2f);
 }

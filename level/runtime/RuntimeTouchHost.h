@@ -20,7 +20,7 @@ public:
     double lastActiveTime() const override;
     void SetLastActiveTime(double now) override;
     void AddTimeSpent(float seconds) override;
-    void HideLevelPlate() override {}
+    void HideLevelPlate() override;
 
 private:
     GameManager& game_;

@@ -7,13 +7,17 @@
 #include "level/solution/SolutionDriver.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
 #include "screens/GameOverView.h"
-#include "screens/InLevelDisplay.h"
+#include "screens/GameView.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/CheatsManager.h"
 #include "screens/LoadingScreen.h"
-#include "screens/MainMenuView.h"
+#include "screens/MainView.h"
 #include "screens/MessageToast.h"
+#include "screens/NoInternetPopup.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
@@ -50,7 +54,19 @@ void AddScreenCamera(engine::Scene& scene) {
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.10f, 0.07f, 0.05f, 1.0f};
 }
 
-LoadingScreen* AddLoadingScreen(engine::Scene& scene, engine::GameObject& canvas) {
+// A screen canvas drawn in `order`; the first of a scene takes the touches.
+engine::GameObject& AddCanvas(engine::Scene& scene, const char* name, int order) {
+    engine::GameObject* object = scene.CreateObject(name);
+    object->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
+    if (!scene.FindObjectOfType<engine::ui::UIEventSystem>()) object->AddComponent<engine::ui::UIEventSystem>();
+    return *object;
+}
+
+// Over every other screen, the tutorial's dialog included.
+constexpr int kLoadingCanvasOrder = TutorialDialogView::sortingOrder + 10;
+
+LoadingScreen* AddLoadingScreen(engine::Scene& scene) {
+    engine::GameObject& canvas = AddCanvas(scene, "LoadingCanvas", kLoadingCanvasOrder);
     auto* screen = scene.CreateObject("LoadingScreen", &canvas)->AddComponent<LoadingScreen>();
     screen->Show();
     return screen;
@@ -101,11 +117,10 @@ void GameScenes::BuildLoader(engine::Scene& scene, GameSession& session) {
     RemoteConfigHandler::SetDefaultsAsset(session.ContentFolder() / "remote_config_defaults.json");
     AddScreenCamera(scene);
     AddServices(scene, session);
-    engine::GameObject* canvas = scene.CreateObject("Canvas");
     auto* loader = scene.CreateObject("Loader")->AddComponent<LoaderScript>();
     loader->session = &session;
     loader->startAdverts = session.startAdverts;
-    loader->_loadingScreen = AddLoadingScreen(scene, *canvas);
+    loader->_loadingScreen = AddLoadingScreen(scene);
 }
 
 void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
@@ -160,18 +175,24 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     if (screen.y > 0.0f) game->screenRatio = screen.x / screen.y;
     UIManager::StateDidChange(GameState::loading);
 
-    engine::GameObject* canvas = scene.CreateObject("Canvas");
-    auto* display = scene.CreateObject("GameView", canvas)->AddComponent<InLevelDisplay>();
-    display->localDB = session.localDB();
-    display->playerData = player;
-    scene.CreateObject("LevelCompleteView", canvas)->AddComponent<LevelCompleteView>()->localDB = session.localDB();
-    scene.CreateObject("GameOverView", canvas)->AddComponent<GameOverView>();
-    scene.CreateObject("MainMenuView", canvas)->AddComponent<MainMenuView>();
+    engine::GameObject& canvas = AddCanvas(scene, "Canvas", 0);
+    auto* ui = canvas.AddComponent<UIManager>();
+    ui->localDB = session.localDB();
+    ui->playerData = player;
+    ui->canvasTransform = canvas.GetComponent<engine::ui::RectTransform>();
+    ui->noInternetPopupTemplate = [](engine::GameObject& parent) { return NoInternetPopup::Build(parent); };
+    ui->noInternetLocalizationKeys = NoInternetPopup::LocalizationKeys();
+    scene.CreateObject("GameView", &canvas)->AddComponent<GameView>();
+    scene.CreateObject("MainView", &canvas)->AddComponent<MainView>();
+    scene.CreateObject("LevelCompleteView", &canvas)->AddComponent<LevelCompleteView>();
+    scene.CreateObject("GameOverView", &canvas)->AddComponent<GameOverView>();
     scene.CreateObject("CheatsManager")->AddComponent<CheatsManager>()->localDB = session.localDB();
     auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>(player);
-    tutorial->tutorialDialogView = scene.CreateObject("TutorialDialogView", canvas)->AddComponent<TutorialDialogView>();
-    scene.CreateObject("MessageToast", canvas)->AddComponent<MessageToast>();
-    LoadingScreen* loading = AddLoadingScreen(scene, *canvas);
+    engine::GameObject& tutorialCanvas = AddCanvas(scene, "TutorialCanvas", TutorialDialogView::sortingOrder);
+    tutorial->tutorialDialogView =
+        scene.CreateObject("TutorialDialogView", &tutorialCanvas)->AddComponent<TutorialDialogView>();
+    scene.CreateObject("MessageToast", &tutorialCanvas)->AddComponent<MessageToast>();
+    LoadingScreen* loading = AddLoadingScreen(scene);
     loading->SetInformation("Digging a shaft");
 
     // The start-up runs once per process, with the first game manager.

@@ -158,7 +158,7 @@ engine::Routine MainSceneScript::ForcePlayFirstLevel() {
         if (const std::optional<LevelStats> first = db.GetFirstLevelStatsOfStage(1)) player.level_id = first->level_id;
         UIManager::StateDidChange(GameState::gameView);
         tutorial.ForceUpdateFtueLevelTo(FtueStepsEnum::Step1);
-        co_await engine::WaitUntil{[] { return GameView::instance().active; }};
+        co_await engine::WaitUntil{[] { return !GameView::instance || GameView::instance->isActive; }};
     }
     canEnterMainView = true;
     if (loadingScreen) loadingScreen->Hide();

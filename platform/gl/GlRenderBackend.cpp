@@ -204,6 +204,7 @@ void GlRenderBackend::SetBlend(const DrawCall& call) {
         glDisable(GL_BLEND);
     }
     glDepthMask(call.depthWrite ? GL_TRUE : GL_FALSE);
+    glDepthFunc(call.depthTest ? GL_LEQUAL : GL_ALWAYS);
 }
 
 void GlRenderBackend::Draw(const DrawCall& call) {

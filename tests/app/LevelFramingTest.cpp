@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"
 #include "level/runtime/LevelFileRun.h"
-#include "screens/InLevelDisplay.h"
+#include "screens/GameView.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST_P(LevelFraming, PlayAreaShowsBelowTheTopBarOnEveryScreenShape) {
         ASSERT_TRUE(run.started());
         const engine::Camera* camera = engine::Camera::FindMain(engine.scene());
         ASSERT_NE(camera, nullptr);
-        const float top = shape.pixels.y - InLevelDisplay::topBarHeight;
+        const float top = shape.pixels.y - GameView::ReservedTopPixels(shape.pixels, glm::vec4(0.0f));
         float highest = 0.0f;
         for (const Part& part : PlayArea(*run.game()->levelData)) {
             for (const glm::vec2 corner : {part.low, part.high, glm::vec2(part.low.x, part.high.y),

@@ -3,7 +3,9 @@
 #include "monetisation/GJAdsManager.h"
 #include "platform/services/simulated/SimulatedAdMediation.h"
 #include "tests/level/RuntimeFixture.h"
+#include "screens/NoInternetPopup.h"
 #include "screens/StageView.h"
+#include "screens/UIManager.h"
 #include "support/TestSupport.h"
 
 class RuntimeFlows : public ::testing::Test, public RuntimeFixture {
@@ -107,9 +109,10 @@ TEST_F(RuntimeFlows, APendingSkipWaitsForAPhysicsStepInTheGameView) {
 TEST_F(RuntimeFlows, SkipButtonNeedsAConnectionAndAnAdvert) {
     Play(WithMiners(1, 0, 1046));
     flow.connected = false;
-    const int popups = UIManager::noInternetPopups;
+    auto* ui = engine.scene().FindByName("Canvas")->AddComponent<UIManager>();
+    ui->noInternetPopupTemplate = [](engine::GameObject& parent) { return NoInternetPopup::Build(parent); };
     game->SkipButtonTapped();
-    EXPECT_EQ(UIManager::noInternetPopups, popups + 1);
+    EXPECT_TRUE(UIManager::IsNoInternetPopupShown());
 
     flow.connected = true;
     game->SkipButtonTapped(); // no advert loaded

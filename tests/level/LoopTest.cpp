@@ -68,16 +68,16 @@ TEST_F(RuntimeLoop, FastForwardCountsEveryUseButTheLevelOnce) {
     std::map<TaskTypeEnum, int> tasks;
     auto listener = TaskTracker::UpdateTracker.Subscribe([&](TaskTypeEnum type, int amount) { tasks[type] += amount; });
     Play(WithMiners(1, 0));
-    HoldTipScript::instance().SetActive(true);
+    HoldTipScript::Show(true);
 
     game->BeginFastForward();
     game->BeginFastForward(); // already on: nothing
     EXPECT_EQ(engine::Time::timeScale(), 3.0f);
-    EXPECT_TRUE(UIManager::fastForwardIcon);
-    EXPECT_FALSE(HoldTipScript::instance().active);
+    EXPECT_TRUE(view->fastForwardIcon->activeSelf());
+    EXPECT_FALSE(HoldTipScript::IsShown());
     game->EndFastForward();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(UIManager::fastForwardIcon);
+    EXPECT_FALSE(view->fastForwardIcon->activeSelf());
     game->BeginFastForward();
     game->EndFastForward();
 

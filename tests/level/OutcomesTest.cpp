@@ -41,7 +41,7 @@ TEST_F(RuntimeOutcomes, MinerDeathLosesAndEndsFastForward) {
     EXPECT_EQ(UIManager::state, GameState::gameOverView);
     EXPECT_FALSE(game->fastForward);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(GameView::instance().restartButtonAnimation, "Alert");
+    EXPECT_EQ(view->restartButtonAnimation(), "Alert");
     // The other miner reaching the exit afterwards wins nothing.
     game->MinerDidExit(Miner(1));
     game->MinerDidExit(Miner(1));
@@ -79,11 +79,12 @@ TEST_F(RuntimeOutcomes, GameIsLostShowsTheTipByTable) {
     for (const auto& [force, stage, id, shown] : cases) {
         SCOPED_TRACE(testing::Message() << force << " " << stage << " " << id);
         Play(WithMiners(1, 0, id), stage);
-        GameOverTipScript::instance().SetActive(false);
-        GameView::instance().restartButtonAnimation = "Idle";
+        EXPECT_FALSE(GameOverTipScript::IsShown()) << "a new attempt hides the tip";
+        EXPECT_EQ(view->restartButtonAnimation(), "Idle");
         game->GameIsLost(force);
-        EXPECT_EQ(GameOverTipScript::instance().active, shown);
-        EXPECT_EQ(GameView::instance().restartButtonAnimation, shown ? "Alert" : "Idle");
+        EXPECT_EQ(GameOverTipScript::IsShown(), shown);
+        EXPECT_EQ(game->isGameLost, shown);
+        EXPECT_EQ(view->restartButtonAnimation(), shown ? "Alert" : "Idle");
         EXPECT_EQ(UIManager::state, GameState::gameView) << "the tip alone does not end the attempt";
     }
 }

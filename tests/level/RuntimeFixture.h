@@ -8,7 +8,9 @@
 #include "engine/Time.h"
 #include "miners/MinerScript.h"
 #include "platform/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "screens/GameOverTipScript.h"
+#include "screens/GameView.h"
 #include "screens/GameView.h"
 #include "screens/UIManager.h"
 #include "store/LevelState.h"
@@ -62,8 +64,10 @@ public:
         game->flowStore = &flow;
         game->playerData = &player;
         UIManager::state = GameState::gameView;
-        GameView::instance().Reset();
-        GameOverTipScript::instance().SetActive(false);
+        // The in-level display, for what the runtime shows on it.
+        engine::GameObject* canvas = engine.scene().CreateObject("Canvas");
+        canvas->AddComponent<engine::ui::Canvas>();
+        view = engine.scene().CreateObject("GameView", canvas)->AddComponent<GameView>();
         engine::Time::setTimeScale(1.0f);
     }
     ~RuntimeFixture() { UIManager::state = GameState::loading; }
@@ -94,4 +98,5 @@ public:
     platform::Preferences prefs;
     PlayerData player{prefs};
     FakeFlowStore flow;
+    GameView* view = nullptr;
 };

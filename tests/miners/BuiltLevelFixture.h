@@ -20,7 +20,6 @@
 #include "miners/MinerScript.h"
 #include "miners/rules/LadderChance.h"
 #include "objects/ObstacleScript.h"
-#include "screens/GameOverTipScript.h"
 #include "screens/UIManager.h"
 
 namespace minertest {
@@ -82,7 +81,6 @@ public:
         game = root->AddComponent<GameManager>();
         game->store = &store_;
         game->levelData = store_.content.data;
-        GameOverTipScript::instance().SetActive(false);
         UIManager::state = GameState::loading;
         UIManager::StateDidChange(GameState::gameView);
         for (int i = 0; i < 4; ++i) engine.Frame(0.0f);
@@ -114,7 +112,7 @@ public:
         return nullptr;
     }
     bool Won() const { return UIManager::state == GameState::levelCompletedView; }
-    bool Lost() const { return UIManager::state == GameState::gameOverView || GameOverTipScript::instance().active; }
+    bool Lost() const { return UIManager::state == GameState::gameOverView || game->isGameLost; }
 
 private:
     struct Store : ILevelBuildStore {

@@ -34,7 +34,7 @@ TEST_P(LoseZoneWalk, AFootWalkingInALowZoneLosesAfter75Steps) {
     auto* zone = game->obstaclesParent->GetComponentInChildren<GameOverScript>();
     ASSERT_NE(miner, nullptr);
     ASSERT_NE(zone, nullptr);
-    GameOverTipScript::instance().SetActive(false);
+    GameOverTipScript::Show(false);
 
     std::optional<int> entered;
     int lostAt = -1;
@@ -43,7 +43,7 @@ TEST_P(LoseZoneWalk, AFootWalkingInALowZoneLosesAfter75Steps) {
         // The foot is a circle of radius 0.5 at the miner's feet.
         const glm::vec2 feet = miner->Position();
         if (!entered && feet.x + 0.5f > 5.0f && feet.x - 0.5f < 35.0f) entered = step;
-        if (GameOverTipScript::instance().active) lostAt = step;
+        if (GameOverTipScript::IsShown()) lostAt = step;
     }
     ASSERT_TRUE(entered) << "the miner never reached the zone";
     ASSERT_GE(lostAt, 0) << "the walk through the zone was never counted";

@@ -5,7 +5,11 @@
 #include "platform/Preferences.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
-#include "screens/widgets/ScreenWidgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIEventSystem.h"
+#include "screens/widgets/UIFactory.h"
+#include "screens/widgets/UIPalette.h"
 #include "store/PlayerData.h"
 
 namespace {
@@ -91,10 +95,14 @@ TEST_F(Tutorial, NoDialogOnceTheTutorialIsComplete) {
 TEST_F(Tutorial, ATapOnTheDialogReadsOnAndTheButtonsUnderItDoNotClick) {
     TutorialManager& tutorial = Make(1);
     engine::GameObject* canvas = engine.scene().CreateObject("Canvas");
-    auto* view = engine.scene().CreateObject("TutorialDialogView", canvas)->AddComponent<TutorialDialogView>();
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::UIEventSystem>();
+    engine::GameObject* above = engine.scene().CreateObject("TutorialCanvas");
+    above->AddComponent<engine::ui::Canvas>()->sortingOrder = TutorialDialogView::sortingOrder;
+    auto* view = engine.scene().CreateObject("TutorialDialogView", above)->AddComponent<TutorialDialogView>();
     tutorial.tutorialDialogView = view;
     int restarts = 0;
-    ScreenWidgets::AddButton(*canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f}, "Restart", [&] { ++restarts; });
+    UIFactory::TextButton(*canvas, "Restart", "Restart", {400.0f, 160.0f}, UIPalette::button, [&] { ++restarts; });
     const glm::vec2 centre = engine.input().screenSize * 0.5f;
 
     tutorial.ShowTutorial({"one", "two"});

@@ -9,12 +9,12 @@
 #include "engine/Engine.h"
 #include "screens/GameView.h"
 #include "screens/LoadingScreen.h"
-#include "screens/MainMenuView.h"
+#include "screens/MainView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
 #include "level/startup/GameScenes.h"
 #include "level/startup/GameSession.h"
-#include "screens/widgets/ScreenAnchor.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestSupport.h"
 
 // One start of the game without a window on a data folder: the real
@@ -25,7 +25,6 @@ public:
 
     explicit GameRun(const std::filesystem::path& dataFolder) : session(dataFolder) {
         UIManager::state = GameState::loading;
-        GameView::instance().Reset();
         GameScenes::Register(engine.scene(), session);
         engine.scene().LoadScene("Loader");
     }
@@ -49,7 +48,7 @@ public:
         });
     }
     bool MenuShown() {
-        const auto* menu = engine.scene().FindObjectOfType<MainMenuView>();
+        const auto* menu = MainView::instance;
         return menu && menu->isActive;
     }
     GameManager& game() const { return *GameManager::instance; }
@@ -61,13 +60,20 @@ public:
         return !TutorialManager::IsDisplaying();
     }
 
-    // A tap, down in one frame and up in the next, on the named button.
-    void Tap(const std::string& buttonName) {
-        engine::GameObject* button = engine.scene().FindByName(buttonName);
-        ASSERT_NE(button, nullptr) << buttonName;
-        const auto rect = button->GetComponent<ScreenAnchor>()->PixelRect(engine.input().screenSize);
-        Touch((rect.min + rect.max) * 0.5f);
+    // The shown object of that name; null when none shows.
+    engine::GameObject* FindShown(const std::string& name) {
+        for (engine::GameObject* o : engine.scene().AllObjects())
+            if (o->name == name && o->activeInHierarchy()) return o;
+        return nullptr;
     }
+    // Where the shown widget of that name lies on the screen, in pixels.
+    engine::ui::UIRect ScreenRect(const std::string& name) {
+        engine::GameObject* widget = FindShown(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget ? widget->GetComponent<engine::ui::RectTransform>()->ScreenRect() : engine::ui::UIRect{};
+    }
+    // A tap, down in one frame and up in the next, on the named widget.
+    void Tap(const std::string& buttonName) { Touch(ScreenRect(buttonName).center()); }
     void Touch(glm::vec2 at) {
         engine.input().SetTouches({{1, at, {0.0f, 0.0f}, engine::TouchPhase::Began}});
         engine.Frame(frame);

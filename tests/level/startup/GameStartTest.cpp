@@ -9,7 +9,8 @@
 #include "screens/GameOverView.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/MessageToast.h"
-#include "screens/widgets/ScreenControls.h"
+#include "engine/ui/UIEventSystem.h"
+#include "screens/GameView.h"
 #include "tests/level/startup/GameRun.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
@@ -163,7 +164,8 @@ TEST(GameStart, ADeathShowsTheLostOverlayAndRestartPlaysTheLevelAgain) {
     // Not at once: the player first sees what happened.
     for (int i = 0; i < 5; ++i) OneFrame(run);
     EXPECT_FALSE(lost->isActive);
-    ASSERT_TRUE(run.RunUntil([lost] { return lost->isActive; }, 60));
+    // It fades in over a second after half a second.
+    ASSERT_TRUE(run.RunUntil([lost] { return lost->isActive; }, 120));
 
     run.Tap("Button Restart");
     ASSERT_TRUE(run.RunUntilLevelShown());
@@ -178,23 +180,25 @@ TEST(GameStart, TouchesOnTheRestartButtonAreScreenControlsAndRestart) {
     GameRun run(data.path());
     ASSERT_TRUE(run.RunUntilLevelShown());
     PassTheFirstLevelTutorial(run, false);
-    engine::GameObject* button = run.engine.scene().FindByName("Button Restart");
-    ASSERT_NE(button, nullptr);
-    const auto rect = button->GetComponent<ScreenAnchor>()->PixelRect(run.engine.input().screenSize);
-    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    const engine::ui::UIRect rect = run.ScreenRect("RestartButton");
+    const engine::ui::UIRect bar = run.ScreenRect("TopBar");
     const glm::vec2 level = run.engine.input().screenSize * 0.5f;
     const struct {
         glm::vec2 at;
         bool control;
-    } cases[] = {{centre, true}, {rect.min + 1.0f, true}, {rect.min - 2.0f, false}, {level, false}};
+    } cases[] = {{rect.center(), true},
+                 {rect.min + 1.0f, true},
+                 {{rect.max.x + 2.0f, rect.min.y}, true}, // the bar around the buttons
+                 {{rect.center().x, bar.min.y - 2.0f}, false},
+                 {level, false}};
     for (const auto& c : cases) {
         run.engine.input().SetTouches({{7, c.at, {0.0f, 0.0f}, engine::TouchPhase::Began}});
-        EXPECT_EQ(ScreenControls::IsOverScreenControl(7), c.control) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(engine::ui::UIEventSystem::IsPointerOverControl(7), c.control) << c.at.x << "," << c.at.y;
     }
-    EXPECT_FALSE(ScreenControls::IsOverScreenControl(8)) << "a finger that is not down";
+    EXPECT_FALSE(engine::ui::UIEventSystem::IsPointerOverControl(8)) << "a finger that is not down";
 
     const int before = run.game().restarts;
-    run.Tap("Button Restart");
+    run.Tap("RestartButton");
     EXPECT_EQ(run.game().restarts, before + 1);
 }
 
