@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
-#include "monetisation/GJAdsManager.h"
 #include "platform/ConnectivityChecker.h"
 #include "screens/GameOverView.h"
 #include "screens/GameView.h"
@@ -52,7 +51,6 @@ protected:
     ~Screens() override {
         LevelCommands::current = {};
         UIManager::state = GameState::loading;
-        GJAdsManager::Instance().Reset();
         platform::ConnectivityChecker::Instance().Reset();
     }
     void Frames(int n) {
@@ -158,12 +156,10 @@ TEST_F(Screens, RestartTappedTwiceWhileTheLevelOpensRestartsOnce) {
 
 // Leaving the level within half a second of a restart left the prompt due.
 TEST_F(Screens, ASkipPromptDueAfterARestartIsDroppedWhenTheLevelIsLeft) {
-    GJAdsManager::Instance().rewardedReady = true;
-    restarts = 5;
     UIManager::StateDidChange(GameState::gameView);
     Frames(2);
-    view->RefreshSkipButton();
-    ASSERT_TRUE(view->IsInvoking("ShowSkipButtonDelay") || !view->IsSkipButtonAvailable());
+    // What a restart with a ready rewarded video schedules.
+    view->Invoke("ShowSkipButtonDelay", 0.5f, [this] { view->skipButton->Show(); });
     UIManager::StateDidChange(GameState::mainView);
     EXPECT_FALSE(view->IsInvoking("ShowSkipButtonDelay"));
     Frames(60);

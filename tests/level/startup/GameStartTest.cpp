@@ -85,6 +85,8 @@ TEST(GameStart, FirstStartGoesThroughTheLoaderAndOpensTheFirstLevelOffline) {
     EXPECT_EQ(order, expected);
     ASSERT_NE(LoadingScreen::Instance, nullptr);
     EXPECT_EQ(LoadingScreen::Instance->Information(), "");
+    // The start-up hides it on the frame after it sees the display open.
+    OneFrame(run);
     EXPECT_FALSE(LoadingScreen::Instance->isActive);
 }
 
