@@ -252,7 +252,9 @@ TEST(GameStart, TimeSpentCountsOnlyTheNextLevelsOwnPlay) {
     Drag(run, 1.5f);
     const std::optional<LevelStats> second = run.session.localDB()->GetLevelStats(kSecondLevel);
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->time_spent, 1) << "stored at the touch's end, though the level is not solved";
+    // A second for the level's first showing (it counts as started), and the
+    // touch's whole second, stored at its end though the level is not solved.
+    EXPECT_EQ(second->time_spent, 2);
 }
 
 TEST(GameStart, AnUnreadableNextLevelIsRefusedAndThePlayerStaysOnTheLevelBefore) {
