@@ -6,6 +6,7 @@
 #include "level/ObstacleKindSteps.h"
 #include "level/ILevelBuildStore.h"
 #include "level/templates/PrefabManager.h"
+#include "level/templates/ObstacleTemplateName.h"
 #include "level/templates/PropsNotBuiltYet.h"
 #include "core/EditState.h"
 #include "engine/Engine.h"
@@ -45,7 +46,7 @@ void GameManager::BuildObstacles() {
 }
 
 engine::GameObject* GameManager::SetupObstacle(int i, Obstacle& obstacle, float dz, LevelStats* lvl) {
-    const std::string name(ToString(obstacle.type));
+    const std::string name = ObstacleTemplateName::For(obstacle);
     const bool known = PrefabManager::instance ? PrefabManager::instance->getPrefab(name) != nullptr
                                                : scene().engine().prefabs().Has(name);
     if (name.empty() || !known) {

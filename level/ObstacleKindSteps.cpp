@@ -9,6 +9,7 @@
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
 #include "level/GameManager.h"
+#include "level/templates/ObstacleTemplateName.h"
 #include "core/terrain/StandingRoom.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -90,6 +91,8 @@ void OwnCoin(Ctx& c, int value) {
 void None(Ctx&) {}
 
 void Wall(Ctx& c) {
+    // A turbine keeps its template's size: its puffs are its children.
+    if (ObstacleTemplateName::IsTurbine(c.obstacle)) return;
     Scale(c, {c.obstacle.length, 1, 1});
     Depth(c, 3.6f);
     Texture(c.object, {c.obstacle.length, 1});

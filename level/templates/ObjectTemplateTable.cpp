@@ -249,15 +249,20 @@ ObjectTemplate Bumper() {
     return t;
 }
 
-// A fan in a dark housing; it blows air particles along its up axis.
+// A fan in a metal frame; it blows air particles along its up axis. The
+// frame is lighter than the rock and the blades gold, so the small prop
+// reads against the cave on a phone.
 ObjectTemplate Turbine() {
     ObjectTemplate t;
     t.name = "Turbine";
     t.tag = "metal";
+    t.behaviour = B::Obstacle;
     t.companion = Companion::Turbine;
     t.parts = {
-        PartDef{"Housing", "", "", -1, {0, 0, 0.2f}, {5.0f, 1.2f, 1}, {}, {}, Quad(kDark), R::None, false},
-        PartDef{"Fan", "", "", -1, {0, 0.3f, 0}, {4.4f, 0.4f, 1}, {}, {}, Quad(kMetal), R::None, false},
+        PartDef{"Housing", "", "", -1, {0, 0, 0.3f}, {5.0f, 2.0f, 1}, {}, {}, Quad(kMetal), R::None, false},
+        PartDef{"Core", "", "", -1, {0, 0.1f, 0.2f}, {4.3f, 1.4f, 1}, {}, {}, Quad(kDark), R::None, false},
+        PartDef{"Fan", "", "", -1, {0, 0.3f, 0}, {4.2f, 0.7f, 1}, {}, {}, Quad(kGold), R::None, false},
+        PartDef{"Hub", "", "", -1, {0, 0.3f, -0.1f}, {0.9f, 0.9f, 1}, {}, {}, Disc(kDark), R::None, false},
     };
     return t;
 }

@@ -34,6 +34,7 @@
 #include "objects/StoneBallScript.h"
 #include "objects/TrapDoorScript.h"
 #include "objects/TurbineScript.h"
+#include "level/templates/ObstacleTemplateName.h"
 #include "objects/WoodBoxScript.h"
 #include "support/TestSupport.h"
 
@@ -444,6 +445,33 @@ TEST_F(MechanicalProps, ATurbineHoldsALightBoardUpInItsStreamAndItsPuffsDie) {
     });
     EXPECT_GT(alive, 0);
     EXPECT_LT(alive, 75);
+}
+
+// A level places a turbine as a wall marked with the turbine index; its
+// record's rotation aims it, and its stream rolls a ball away along that aim.
+TEST_F(MechanicalProps, ALevelsTurbineWallBlowsABallAlongItsAim) {
+    LevelData data = OpenCave();
+    Obstacle turbine = Make(ObstacleType::Wall, {10.0f, 42.5f});
+    turbine.enumIndex = ObstacleTemplateName::kTurbineWall;
+    turbine.rotation = -90.0f;
+    data.obstacles.push_back(turbine);
+    Obstacle ball = Make(ObstacleType::StoneBall, {15.0f, 41.5f});
+    ball.setBallRadius(1.5f);
+    data.obstacles.push_back(ball);
+    Obstacle wall = Make(ObstacleType::Wall, {30.0f, 60.0f});
+    data.obstacles.push_back(wall);
+    Build(data);
+    engine::GameObject* fan = ObjectAt(0);
+    ASSERT_NE(fan->GetComponent<TurbineScript>(), nullptr);
+    EXPECT_EQ(fan->transform().localScale(), glm::vec3(1.0f)) << "a wall's length does not stretch it";
+    const glm::vec3 up = fan->transform().up();
+    EXPECT_NEAR(up.x, 1.0f, 1e-4f) << "turned by its record, it blows to the right";
+    const float start = ObjectAt(1)->transform().position().x;
+    PhysicsSteps(100);
+    EXPECT_GT(ObjectAt(1)->transform().position().x, start + 3.0f);
+    // An unmarked wall stays a wall of its length.
+    EXPECT_EQ(ObjectAt(2)->GetComponent<TurbineScript>(), nullptr);
+    EXPECT_FLOAT_EQ(ObjectAt(2)->transform().localScale().x, 6.0f);
 }
 
 TEST_F(MechanicalProps, APuffThatHitsSandHeadOnGoesAtTheEndOfTheStep) {
