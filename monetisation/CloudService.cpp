@@ -20,7 +20,9 @@ const std::string& CloudService::MessagingToken() { return instance ? instance->
 
 void CloudService::SetMessagingToken(const std::string& token) {
     if (!instance) return;
-    SaveLoadUtil::Save(instance->_messagingTokenFilePath, _messagingTokenFileName, token);
+    // With no data folder the token lives for this run only; never write it into the working folder.
+    if (!instance->_messagingTokenFilePath.empty())
+        SaveLoadUtil::Save(instance->_messagingTokenFilePath, _messagingTokenFileName, token);
     instance->_messagingToken = token;
 }
 

@@ -78,6 +78,18 @@ TEST_F(Analytics, ThePushTokenIsKeptInItsFile) {
     EXPECT_EQ(SaveLoadUtil::Load(dir.path(), CloudService::_messagingTokenFileName), "tok-1");
 }
 
+TEST_F(Analytics, WithNoDataFolderThePushTokenIsKeptForTheRunOnly) {
+    testsupport::TempDir cwd;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path());
+    Activate();
+    Frames(1);
+    cloud.push.DeliverToken("tok-2");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(CloudService::MessagingToken(), "tok-2");
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+}
+
 TEST_F(Analytics, APushMessageForTheCaveIsKeptUntilTheGameTakesIt) {
     Activate();
     Frames(1);
