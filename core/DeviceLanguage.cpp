@@ -1,12 +1,12 @@
 #include "core/DeviceLanguage.h"
 
-#include <SDL.h>
-
 #include "core/LanguageAbbreviation.h"
 #include "core/LocalizationManager.h"
+#include "platform/sdl/SdlLibrary.h"
 
 std::string DeviceLanguage::Code() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
+    const platform::SdlLibrary* sdl = platform::SdlLibrary::Get();
+    SDL_Locale* locales = sdl ? sdl->GetPreferredLocales() : nullptr;
     std::string code(LanguageAbbreviation::ENGLISH);
     // The first preferred locale decides, as the device's system language does.
     if (locales && locales[0].language) {
@@ -14,6 +14,6 @@ std::string DeviceLanguage::Code() {
         if (locales[0].country) name += std::string("_") + locales[0].country;
         code = LocalizationManager::LanguageCodeForLocale(name);
     }
-    SDL_free(locales);
+    if (sdl) sdl->free(locales);
     return code;
 }

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/http/CurlLibrary.h"
 
 namespace platform {
 namespace {
@@ -33,20 +33,21 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* out) {
 }
 
 bool Download(const std::string& url, std::string& body, std::string& problem) {
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::Get();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
         problem = "no HTTP client";
         return false;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) problem = curl_easy_strerror(code);
+    lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    lib->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode code = lib->easy_perform(curl);
+    lib->easy_cleanup(curl);
+    if (code != CURLE_OK) problem = lib->easy_strerror(code);
     return code == CURLE_OK;
 }
 

@@ -1,65 +1,79 @@
 #include "platform/TextRasterizer.h"
 
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlTtfLibrary.h"
 
 namespace platform {
 
-TextRasterizer::TextRasterizer(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
-    started_ = TTF_Init() == 0;
-    if (!started_) Log::Error(std::string("text: SDL_ttf does not start: ") + TTF_GetError());
-}
+TextRasterizer::TextRasterizer(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {}
 
 TextRasterizer::~TextRasterizer() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    if (started_) TTF_Quit();
+    for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
+    if (started_) ttf_->Quit();
+}
+
+bool TextRasterizer::Start() {
+    if (tried_) return started_;
+    tried_ = true;
+    std::string missing;
+    sdl_ = SdlLibrary::Get(&missing);
+    ttf_ = sdl_ ? SdlTtfLibrary::Get(&missing) : nullptr;
+    if (!ttf_) {
+        Log::Error("text: SDL_ttf does not start: " + missing);
+        return false;
+    }
+    started_ = ttf_->Init() == 0;
+    if (!started_) Log::Error(std::string("text: SDL_ttf does not start: ") + sdl_->GetError());
+    return started_;
 }
 
 TTF_Font* TextRasterizer::Font(int pointSize) {
     if (auto it = fonts_.find(pointSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.string().c_str(), pointSize);
+    TTF_Font* font = ttf_->OpenFont(fontFile_.string().c_str(), pointSize);
     if (!font) {
         // Every later call would fail the same way: say it once.
-        if (!reported_) Log::Error("text: cannot open font " + fontFile_.string() + ": " + TTF_GetError());
+        if (!reported_) Log::Error("text: cannot open font " + fontFile_.string() + ": " + sdl_->GetError());
         reported_ = true;
         return nullptr;
     }
-    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    ttf_->SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     fonts_.emplace(pointSize, font);
     return font;
 }
 
 int TextRasterizer::LineHeight(int pointSize) {
-    if (!started_ || pointSize <= 0 || pointSize > 1000) return 0;
+    if (pointSize <= 0 || pointSize > 1000 || !Start()) return 0;
     TTF_Font* font = Font(pointSize);
-    return font ? TTF_FontLineSkip(font) : 0;
+    return font ? ttf_->FontLineSkip(font) : 0;
 }
 
 Image TextRasterizer::Render(std::string_view utf8, int pointSize, glm::vec4 color, int wrapWidth) {
-    if (!started_ || utf8.empty()) return {};
+    if (utf8.empty()) return {};
     if (pointSize <= 0 || pointSize > 1000) {
         Log::Error("text: point size " + std::to_string(pointSize) + " is out of range (1 to 1000)");
         return {};
     }
+    if (!Start()) return {};
     TTF_Font* font = Font(pointSize);
     if (!font) return {};
     const std::string text(utf8);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                          static_cast<Uint32>(wrapWidth))
-                                          : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* rendered = wrapWidth > 0 ? ttf_->RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                            static_cast<Uint32>(wrapWidth))
+                                          : ttf_->RenderUTF8_Blended(font, text.c_str(), white);
     if (!rendered) {
-        Log::Error(std::string("text: cannot render: ") + TTF_GetError());
+        Log::Error(std::string("text: cannot render: ") + sdl_->GetError());
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
+    SDL_Surface* rgba = sdl_->ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    sdl_->FreeSurface(rendered);
     if (!rgba) {
-        Log::Error(std::string("text: cannot convert: ") + SDL_GetError());
+        Log::Error(std::string("text: cannot convert: ") + sdl_->GetError());
         return {};
     }
     Image image(rgba->w, rgba->h);
@@ -75,7 +89,7 @@ Image TextRasterizer::Render(std::string_view utf8, int pointSize, glm::vec4 col
                 dst[o + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
                     std::clamp(static_cast<float>(p[c]) * color[c], 0.0f, 255.0f));
         }
-    SDL_FreeSurface(rgba);
+    sdl_->FreeSurface(rgba);
     return image;
 }
 

@@ -10,7 +10,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// Renders UTF-8 text into RGBA images through SDL2_ttf.
+struct SdlLibrary;
+struct SdlTtfLibrary;
+
+// Renders UTF-8 text into RGBA images through SDL2_ttf, loaded with the
+// first text measured or drawn.
 class TextRasterizer {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -30,10 +34,14 @@ public:
     int LineHeight(int pointSize);
 
 private:
+    bool Start();
     TTF_Font* Font(int pointSize);
 
     std::filesystem::path fontFile_;
     std::map<int, TTF_Font*> fonts_;
+    const SdlLibrary* sdl_ = nullptr;
+    const SdlTtfLibrary* ttf_ = nullptr;
+    bool tried_ = false;
     bool started_ = false;
     bool reported_ = false;
 };

@@ -1,10 +1,8 @@
 #include "platform/http/CurlHttpClient.h"
 
 #include <algorithm>
-#include <mutex>
 
-#include <curl/curl.h>
-
+#include "platform/http/CurlLibrary.h"
 #include "platform/http/UrlPolicy.h"
 
 namespace platform {
@@ -20,6 +18,7 @@ const char* OutcomeName(HttpOutcome outcome) {
 }
 
 struct CurlHttpClient::Transfer {
+    const CurlLibrary* curl = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string received;
@@ -27,8 +26,8 @@ struct CurlHttpClient::Transfer {
     Done done;
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl->easy_cleanup(easy);
+        if (headers) curl->slist_free_all(headers);
     }
 };
 
@@ -45,16 +44,22 @@ long Milliseconds(double seconds, double fallback) {
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-}
+CurlHttpClient::CurlHttpClient() = default;
 
 CurlHttpClient::~CurlHttpClient() {
-    for (auto& transfer : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    if (!multi_) return;
+    for (auto& transfer : transfers_) curl_->multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
     transfers_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+bool CurlHttpClient::Start(std::string& error) {
+    if (multi_) return true;
+    if (!curl_) curl_ = CurlLibrary::Get(&error);
+    if (!curl_) return false;
+    multi_ = curl_->multi_init();
+    if (!multi_) error = "the HTTP client could not start";
+    return multi_ != nullptr;
 }
 
 void CurlHttpClient::Send(HttpRequest request, Done done) {
@@ -62,38 +67,43 @@ void CurlHttpClient::Send(HttpRequest request, Done done) {
         refused_.emplace_back(std::move(done), HttpResponse{HttpOutcome::ConnectionError, 0, {}, why});
         return;
     }
+    if (std::string why; !Start(why)) {
+        refused_.emplace_back(std::move(done), HttpResponse{HttpOutcome::ConnectionError, 0, {}, why});
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
+    transfer->curl = curl_;
     transfer->done = std::move(done);
-    CURL* easy = transfer->easy = curl_easy_init();
+    CURL* easy = transfer->easy = curl_->easy_init();
     if (!easy) {
         refused_.emplace_back(std::move(transfer->done),
                               HttpResponse{HttpOutcome::ConnectionError, 0, {}, "the HTTP client could not start"});
         return;
     }
     for (const auto& [name, value] : request.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        transfer->headers = curl_->slist_append(transfer->headers, (name + ": " + value).c_str());
     // No "Expect: 100-continue" pause on larger bodies.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->received);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+    transfer->headers = curl_->slist_append(transfer->headers, "Expect:");
+    curl_->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_->easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    curl_->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->received);
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      Milliseconds(request.connectTimeoutSeconds, defaultConnectTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.totalTimeoutSeconds, defaultTotalTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.totalTimeoutSeconds, defaultTotalTimeoutSeconds));
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A proxy from the environment must not see the loopback posts.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    curl_->easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_->multi_add_handle(static_cast<CURLM*>(multi_), easy);
     transfers_.push_back(std::move(transfer));
 }
 
@@ -102,14 +112,14 @@ void CurlHttpClient::Poll() {
     finished.swap(refused_);
     CURLM* multi = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    if (multi) curl_->multi_perform(multi, &running);
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* msg = multi ? curl_->multi_info_read(multi, &queued) : nullptr) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &transfer);
         HttpResponse response;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &response.responseCode);
+        curl_->easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &response.responseCode);
         const CURLcode code = msg->data.result;
         if (code == CURLE_OK && response.responseCode >= 400) {
             response.outcome = HttpOutcome::ProtocolError;
@@ -121,10 +131,10 @@ void CurlHttpClient::Poll() {
                                        code == CURLE_BAD_CONTENT_ENCODING
                                    ? HttpOutcome::DataProcessingError
                                    : HttpOutcome::ConnectionError;
-            response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
+            response.error = transfer->error[0] ? transfer->error : curl_->easy_strerror(code);
         }
         response.body = std::move(transfer->received);
-        curl_multi_remove_handle(multi, msg->easy_handle);
+        curl_->multi_remove_handle(multi, msg->easy_handle);
         auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t.get() == transfer; });
         if (it == transfers_.end()) continue;
         finished.emplace_back(std::move((*it)->done), std::move(response));

@@ -6,9 +6,12 @@
 
 namespace platform {
 
+struct CurlLibrary;
+
 // Posts over libcurl's multi interface: transfers move on in Poll, never on
 // a thread of their own. TLS peers and host names are always verified,
-// redirects are not followed and addresses go through UrlPolicy.
+// redirects are not followed and addresses go through UrlPolicy. libcurl
+// is loaded with the first post.
 class CurlHttpClient : public IHttpClient {
 public:
     // Used when a request names no time-outs of its own.
@@ -26,6 +29,11 @@ public:
 
 private:
     struct Transfer;
+    // Loads libcurl and makes the multi handle the first time; false when
+    // libcurl is missing (the reason in `error`).
+    bool Start(std::string& error);
+
+    const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     // Requests turned away before sending; answered at the next poll.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/TouchTracker.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform {
@@ -11,8 +12,9 @@ SdlInputSource::SdlInputSource(const SdlWindow& window)
     : geometry_([&window] { return ScreenGeometry{window.size(), window.drawableSize()}; }) {}
 
 bool SdlInputSource::Poll(TouchTracker& touches) {
+    const SdlLibrary* sdl = SdlLibrary::Get();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, touches);
+    while (sdl && sdl->PollEvent(&event)) Handle(event, touches);
     return !quit_;
 }
 

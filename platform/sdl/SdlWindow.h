@@ -7,6 +7,8 @@ struct SDL_Window;
 
 namespace platform {
 
+struct SdlLibrary;
+
 enum class GlFlavour { Es30, Core33 };
 
 // The game window with its GL context: OpenGL ES 3.0 where the driver has
@@ -30,6 +32,7 @@ private:
     bool Open(const std::string& title, glm::ivec2 size, GlFlavour flavour);
     void Close();
 
+    const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     GlFlavour flavour_ = GlFlavour::Es30;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/audio/sdl/ClipResampler.h"
 #include "platform/audio/sdl/MixerLibrary.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace platform {
 
@@ -29,25 +30,26 @@ SdlAudioDevice::~SdlAudioDevice() {
     mix_->HaltChannel(-1);
     for (auto& [key, chunk] : chunks_) mix_->FreeChunk(chunk.chunk);
     mix_->CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open() {
     if (state_ != State::Unopened) return state_ == State::Open;
     state_ = State::Failed;
     std::string missing;
-    mix_ = MixerLibrary::Get(missing);
+    sdl_ = SdlLibrary::Get(&missing);
+    mix_ = sdl_ ? MixerLibrary::Get(&missing) : nullptr;
     if (!mix_) {
         Log::Warning("audio: no mixer library, playing silent (" + missing + ")");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no sound device, playing silent (") + SDL_GetError() + ")");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("audio: no sound device, playing silent (") + sdl_->GetError() + ")");
         return false;
     }
     if (mix_->OpenAudio(kRequestedRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-        Log::Warning(std::string("audio: mixer did not open, playing silent (") + SDL_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::Warning(std::string("audio: mixer did not open, playing silent (") + sdl_->GetError() + ")");
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;

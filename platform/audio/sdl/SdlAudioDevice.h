@@ -10,6 +10,7 @@ struct Mix_Chunk;
 
 namespace platform {
 struct MixerLibrary;
+struct SdlLibrary;
 }
 
 namespace platform {
@@ -50,6 +51,7 @@ private:
 
     State state_ = State::Unopened;
     const MixerLibrary* mix_ = nullptr; // set once the device opens
+    const SdlLibrary* sdl_ = nullptr;
     int deviceRate_ = 0;
     int deviceChannels_ = 0;
     std::vector<AudioClip> clips_;
