@@ -42,40 +42,31 @@ float CrackShade(glm::vec2 p) {
 }
 
 std::shared_ptr<engine::Texture> MakeIce() {
-    auto texture = std::make_shared<engine::Texture>(kSize, kSize, "Ice");
-    const glm::vec4 deep{0.55f, 0.80f, 0.95f, 1.0f};
-    const glm::vec4 frost{0.93f, 0.98f, 1.0f, 1.0f};
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
-            // Diagonal sheen bands and a soft grain.
-            const float band = 0.5f + 0.5f * std::sin((p.x + p.y) * 0.18f);
-            const float shine = band * band * band;
-            const float grain = 0.08f * Noise(x, y, 7u);
-            glm::vec4 c = glm::mix(deep, frost, glm::clamp(0.25f + 0.6f * shine + grain, 0.0f, 1.0f));
-            c = glm::mix(c, glm::vec4(1.0f), 0.8f * CrackShade(p));
-            c.a = 1.0f;
-            texture->SetPixel(x, y, c);
-        }
-    }
-    texture->Apply();
-    return texture;
+    // Painted when first drawn, as every procedural texture.
+    return engine::Texture::PaintedByPixel(kSize, kSize, "Ice", [](int x, int y) {
+        const glm::vec4 deep{0.55f, 0.80f, 0.95f, 1.0f};
+        const glm::vec4 frost{0.93f, 0.98f, 1.0f, 1.0f};
+        const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+        // Diagonal sheen bands and a soft grain.
+        const float band = 0.5f + 0.5f * std::sin((p.x + p.y) * 0.18f);
+        const float shine = band * band * band;
+        const float grain = 0.08f * Noise(x, y, 7u);
+        glm::vec4 c = glm::mix(deep, frost, glm::clamp(0.25f + 0.6f * shine + grain, 0.0f, 1.0f));
+        c = glm::mix(c, glm::vec4(1.0f), 0.8f * CrackShade(p));
+        c.a = 1.0f;
+        return c;
+    });
 }
 
 std::shared_ptr<engine::Texture> MakeCracks() {
-    auto texture = std::make_shared<engine::Texture>(kSize, kSize, "Cracks");
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
-            // A chiselled rim so the block's edges show against the cave's rock.
-            const float rim = std::min(std::min(p.x, p.y), std::min(kSize - 1 - p.x, kSize - 1 - p.y));
-            const float edge = glm::clamp(2.5f - rim, 0.0f, 1.0f);
-            const float dark = std::max(CrackShade(p), edge);
-            texture->SetPixel(x, y, glm::vec4(0.12f, 0.10f, 0.09f, 0.85f * dark));
-        }
-    }
-    texture->Apply();
-    return texture;
+    return engine::Texture::PaintedByPixel(kSize, kSize, "Cracks", [](int x, int y) {
+        const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+        // A chiselled rim so the block's edges show against the cave's rock.
+        const float rim = std::min(std::min(p.x, p.y), std::min(kSize - 1 - p.x, kSize - 1 - p.y));
+        const float edge = glm::clamp(2.5f - rim, 0.0f, 1.0f);
+        const float dark = std::max(CrackShade(p), edge);
+        return glm::vec4(0.12f, 0.10f, 0.09f, 0.85f * dark);
+    });
 }
 
 } // namespace

@@ -170,14 +170,13 @@ Ink ExitDoor(vec2 p) {
 }
 
 std::shared_ptr<engine::Texture> Paint(const char* name, Ink (*picture)(vec2)) {
-    auto texture = std::make_shared<engine::Texture>(PropArt::size, PropArt::size, name);
+    // Painted when first drawn: headless runs never paint them.
+    auto texture = engine::Texture::PaintedByPixel(PropArt::size, PropArt::size, name, [picture](int x, int y) {
+        const vec2 p((static_cast<float>(x) + 0.5f) / PropArt::size, (static_cast<float>(y) + 0.5f) / PropArt::size);
+        const Ink ink = picture(p);
+        return vec4(ink.rgb, ink.alpha);
+    });
     texture->repeat = false;
-    for (int y = 0; y < PropArt::size; ++y)
-        for (int x = 0; x < PropArt::size; ++x) {
-            const vec2 p((static_cast<float>(x) + 0.5f) / PropArt::size, (static_cast<float>(y) + 0.5f) / PropArt::size);
-            const Ink ink = picture(p);
-            texture->SetPixel(x, y, vec4(ink.rgb, ink.alpha));
-        }
     return texture;
 }
 

@@ -24,10 +24,11 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 } // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : name(std::move(name)), image_(AtLeastOne(width, this->name), AtLeastOne(height, this->name)), id_(NextId()) {}
+    : name(std::move(name)), width_(AtLeastOne(width, this->name)), height_(AtLeastOne(height, this->name)),
+      image_(width_, height_), id_(NextId()) {}
 
 Texture::Texture(platform::Image image, std::string name)
-    : name(std::move(name)), image_(std::move(image)), id_(NextId()) {}
+    : name(std::move(name)), width_(image.width()), height_(image.height()), image_(std::move(image)), id_(NextId()) {}
 
 std::shared_ptr<Texture> Texture::FromImage(platform::Image image, std::string name) {
     if (image.empty()) {
@@ -43,19 +44,27 @@ void Texture::Wrap(int& x, int& y) const {
 }
 
 std::shared_ptr<Texture> Texture::Painted(int width, int height, std::string name, Painter paint) {
-    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return PaintedByPixel(width, height, std::move(name), [paint = std::move(paint), w, h](int x, int y) {
+        return paint(static_cast<float>(x) / w, static_cast<float>(y) / h);
+    });
+}
+
+std::shared_ptr<Texture> Texture::PaintedByPixel(int width, int height, std::string name, PixelPainter paint) {
+    std::shared_ptr<Texture> texture(new Texture(platform::Image(), std::move(name)));
+    texture->width_ = AtLeastOne(width, texture->name);
+    texture->height_ = AtLeastOne(height, texture->name);
     texture->painter_ = std::move(paint);
     return texture;
 }
 
 void Texture::PaintNow() const {
-    const Painter paint = std::move(painter_);
+    const PixelPainter paint = std::move(painter_);
     painter_ = nullptr;
     auto& self = const_cast<Texture&>(*this);
-    const int w = width(), h = height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            self.Store(x, y, paint(static_cast<float>(x) / static_cast<float>(w), static_cast<float>(y) / static_cast<float>(h)));
+    image_ = platform::Image(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) self.Store(x, y, paint(x, y));
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {

@@ -17,16 +17,20 @@ public:
     Texture(int width, int height, std::string name = "Texture");
     static std::shared_ptr<Texture> FromImage(platform::Image image, std::string name);
     // Pixels made by `paint` (colours in 0..1 at u, v in [0, 1)) the first
-    // time they are read or written, so a texture nobody samples costs nothing.
+    // time they are read or written, so a texture nobody samples costs
+    // nothing, not even its memory.
     using Painter = std::function<glm::vec4(float u, float v)>;
     static std::shared_ptr<Texture> Painted(int width, int height, std::string name, Painter paint);
+    // The same with the pixel's column and row.
+    using PixelPainter = std::function<glm::vec4(int x, int y)>;
+    static std::shared_ptr<Texture> PaintedByPixel(int width, int height, std::string name, PixelPainter paint);
 
     std::string name;
     bool repeat = true;
     bool smooth = true;
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const platform::Image& image() const {
         if (painter_) PaintNow();
         return image_;
@@ -46,8 +50,10 @@ private:
     void PaintNow() const;
     void Store(int x, int y, const glm::vec4& color);
 
+    int width_;
+    int height_;
     mutable platform::Image image_;
-    mutable Painter painter_;
+    mutable PixelPainter painter_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

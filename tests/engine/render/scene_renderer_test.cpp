@@ -226,6 +226,8 @@ TEST_F(RenderSceneTest, PaintedTexturesArePaintedWhenReadAndNeverForTheNullRende
     ASSERT_EQ(Frame().size(), 1u);
     ASSERT_NE(backend_.frameDraws()[0].texture, 0u);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(drawn->width(), 8);
+    EXPECT_EQ(drawn->height(), 4);
 
     auto eager = std::make_shared<Texture>(8, 4);
     for (int y = 0; y < 4; ++y)
