@@ -45,6 +45,12 @@ bool ValidateObstacle(Obstacle& o, std::size_t index, std::string& fatal) {
     Clamp(o._ballRadius, 0.0f, LevelDataValidator::MaxSize, what + " _ballRadius");
     Clamp(o._height, 0.0f, LevelDataValidator::MaxSize, what + " _height");
     Clamp(o.mass, 0.0f, LevelDataValidator::MaxMass, what + " mass");
+    if (o.type == ObstacleType::WaterHole) {
+        const float most = LevelDataValidator::MaxWaterHoleSize;
+        Clamp(o.length, 0.0f, most, what + " length");
+        Clamp(o.radius, 0.0f, most, what + " radius");
+        Clamp(o._height, 0.0f, most, what + " _height");
+    }
     return true;
 }
 

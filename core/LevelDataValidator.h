@@ -18,6 +18,8 @@ public:
     static constexpr float MaxCoordinate = 1000.0f;
     static constexpr float MaxArcDegrees = 360.0f;
     static constexpr float MaxMass = 10000.0f;
+    // A water hole fills its area with drops: never wider than a cave.
+    static constexpr float MaxWaterHoleSize = 60.0f;
 
     // False when the definition must not be used; may clamp fields in place.
     static bool Validate(LevelData& data);

@@ -29,6 +29,7 @@ constexpr Pair kPairs[] = {
     {L::Exit, B(L::Splitter)},
     {L::PickupBody, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge)},
     {L::Pickup, B(L::Miner) | B(L::Climber)},
+    {L::WaterDrop, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge) | B(L::Exit) | B(L::WaterDrop)},
 };
 
 } // namespace

@@ -30,6 +30,8 @@ class CollisionLayers;
 //   pickupBody  terrain, obstacle, hinge (a coin or tool rests and falls, but
 //             miners neither trip over it nor see it in their probes)
 //   pickup    miner, climber (the coin's or tool's trigger)
+//   waterDrop terrain, obstacle, hinge, exit, waterDrop (loose water runs
+//             down the cave and over props, but miners wade through it)
 //   hidden, drag, scout, UI   nothing
 // Miners do not collide with miners: they meet by look-ahead (see MinerScript).
 class PhysicsLayer {
@@ -54,17 +56,19 @@ public:
     static constexpr int SoilCube = GameGlobals::soilCubeLayer; // 23
     static constexpr int Rock = GameGlobals::rockLayer;         // 24
     static constexpr int PickupBody = 25;
+    static constexpr int WaterDrop = 26;
 
     struct Entry {
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Entry, 20> kLayers = {{
+    static constexpr std::array<Entry, 21> kLayers = {{
         {Default, "Default"}, {UI, "UI"},           {Soil, "soil"},         {Miner, "miner"},
         {Monster, "monster"}, {Obstacle, "obstacle"}, {Ladder, "ladder"},   {Exit, "exit"},
         {Air, "air"},         {Drag, "drag"},       {Hidden, "hidden"},     {Climber, "climber"},
         {Splitter, "splitter"}, {Hinge, "hinge"},   {Water, "water"},       {Scout, "scout"},
         {SoilCube, "soilCube"}, {Rock, "rock"},     {Pickup, "pickup"},     {PickupBody, "pickupBody"},
+        {WaterDrop, "waterDrop"},
     }};
 
     static constexpr engine::LayerMask Bit(int layer) { return engine::LayerMask::FromLayer(layer); }

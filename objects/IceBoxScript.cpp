@@ -27,6 +27,8 @@
 #include "objects/ObstacleHost.h"
 #include "objects/ObstacleScript.h"
 #include "objects/debris/SplitterScript.h"
+#include "objects/fire/FlamablePartScript.h"
+#include "objects/fire/FlamableScript.h"
 
 namespace {
 
@@ -82,6 +84,13 @@ void IceBoxScript::OnCollisionEnter2D(const engine::Collision2D& collision) {
         if (tag == ignored) return;
     if (glm::length(collision.relativeVelocity) <= ImpactThreshold(tag) || !collision.collider) return;
     Shatter(collision.collider->transform().position(), collision.relativeVelocity);
+}
+
+void IceBoxScript::OnCollisionStay2D(const engine::Collision2D& collision) {
+    if (!collision.collider || gone()) return;
+    const auto* piece = collision.collider->gameObject().GetComponent<FlamablePartScript>();
+    const FlamableScript* fire = piece ? piece->flamableScript.get() : nullptr;
+    if (fire && fire->burning()) Melt();
 }
 
 void IceBoxScript::BombDidExplode(BombScript& bomb) {

@@ -26,6 +26,8 @@ public:
     static float ImpactThreshold(std::string_view tag);
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    // Touching a burning prop melts it a step at a time.
+    void OnCollisionStay2D(const engine::Collision2D& collision) override;
     // On top of the push the ice's obstacle behaviour gives it.
     void BombDidExplode(BombScript& bomb);
     // Recorded as a break; while a solution plays back only the playback's own call shatters it.

@@ -1,5 +1,16 @@
 #pragma once
-#include "objects/ObstacleScript.h"
+#include "objects/fluids/FluidPoolScript.h"
 
-// A lava pool; its fluid rules come with the pools.
-class LavaBoxScript : public ObstacleScript {};
+// A pool of lava: what floats in it catches fire, and its floor burns a
+// miner who sinks to it.
+class LavaBoxScript : public FluidPoolScript {
+public:
+    LavaBoxScript() : FluidPoolScript(0.1f) {}
+
+    engine::BuoyancyEffector2D* buoyancy = nullptr;
+    bool isHot = true;
+
+protected:
+    void SetupKind(const Shape& shape) override;
+    glm::vec2 PatternScale(float length, float height) const override { return {length * 0.1f, height * 0.11f}; }
+};

@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 namespace engine {
+class Component;
 class GameObject;
 class Texture;
 }
@@ -61,6 +62,11 @@ public:
     virtual bool TriggerBreakRock(ObstacleScript& rock, glm::vec2 position, float angle) { return true; }
     // A bumper fires: the runtime cuts the room it springs into and records it.
     virtual bool TriggerBumper(ObstacleScript& bumper) { return true; }
+    // A prop's fire starts, goes out or has burnt down: recorded while a
+    // solution is being recorded; the fire goes on either way.
+    virtual void TriggerFireOn(engine::Component& flamable) {}
+    virtual void TriggerFireOff(engine::Component& flamable) {}
+    virtual void TriggerFireDone(engine::Component& flamable) {}
     // True when the coin counts (it is collected and disappears).
     virtual bool CollectGold(CoinScript& coin) { return false; }
     // A miner's body entered the exit.

@@ -23,6 +23,7 @@
 #include "objects/BombScript.h"
 #include "objects/ObstacleHandles.h"
 #include "objects/debris/DebrisDeflection.h"
+#include "objects/fire/FlamableScript.h"
 #include "core/audio/AudioSource.h"
 #include "objects/sound/FloorMaterial.h"
 #include "core/audio/SoundRandom.h"
@@ -68,6 +69,7 @@ void ObstacleScript::Setup(Obstacle* record, int obstacleIndex) {
     const glm::vec3 at = rigidBody ? rigidBody->transform().position() : transform().position();
     lastPosition = {at.x, at.y};
     if (EditState::Editing()) EditModeBegan();
+    flamableScript = gameObject().GetComponent<FlamableScript>();
     slideSoundFrames.clear();
     for (int m = 0; m < kMaterialTypeCount; ++m) slideSoundFrames.emplace_back(m, 0);
 }

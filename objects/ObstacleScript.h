@@ -19,6 +19,7 @@ class Rigidbody2D;
 }
 class AudioSource;
 class BombScript;
+class FlamableScript;
 class SolutionPlayback;
 class SolutionPlaybackFrame;
 
@@ -42,6 +43,7 @@ public:
     bool handleInitialised = false;
     EditorHandleType handleType = EditorHandleType::Pos;
     glm::vec4 handleSize{0.0f};
+    FlamableScript* flamableScript = nullptr;
 
     Obstacle* obstacle = nullptr;
     bool paused = false;

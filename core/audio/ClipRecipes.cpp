@@ -88,6 +88,13 @@ std::vector<ClipRecipe> Build() {
     // Digging: a crumbly loop under the finger.
     t.push_back(Loop("dig_crumble", 0.6f, 1.0f, 0.3f, 0.0f, 17.0f, 61));
     t.push_back(Loop("fire_loop", 0.8f, 1.0f, 0.45f, 0.0f, 23.0f, 62));
+    // Water: a splash is a wet burst of noise over a falling tone; a bubble a tiny rising plop.
+    AddTakes(t, {.name = "splash", .seconds = 0.5f, .startHz = 260.0f, .endHz = 90.0f, .toneLevel = 0.25f,
+                 .noiseLevel = 1.0f, .noiseBrightness = 0.45f, .attack = 0.004f, .decay = 6.0f, .seed = 91,
+                 .peak = 0.8f}, 3, 0.07f);
+    AddTakes(t, {.name = "bubble_pop", .seconds = 0.08f, .startHz = 700.0f, .endHz = 1300.0f, .toneLevel = 1.0f,
+                 .noiseLevel = 0.1f, .noiseBrightness = 0.5f, .attack = 0.002f, .decay = 40.0f, .seed = 92,
+                 .peak = 0.5f}, 3, 0.1f);
     return t;
 }
 

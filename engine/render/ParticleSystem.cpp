@@ -19,15 +19,20 @@ void ParticleSystem::Emit(int count) {
     const float base = std::atan2(direction.y, direction.x);
     const float halfSpread = std::clamp(spreadAngle, 0.0f, 360.0f) * 0.5f * kDegToRad;
     std::uniform_real_distribution<float> angle(-halfSpread, halfSpread);
+    std::uniform_real_distribution<float> across(-0.5f, 0.5f);
+    const glm::vec3 right = transform().right(), up = transform().up();
+    const bool area = shapeSize.x > 0.0f || shapeSize.y > 0.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         const float a = base + angle(random_);
+        glm::vec3 at = origin;
+        if (area) at += right * (across(random_) * shapeSize.x) + up * (across(random_) * shapeSize.y);
         particles_.push_back(
-            Particle{origin, glm::vec3(std::cos(a), std::sin(a), 0.0f) * startSpeed, 0.0f, std::max(startLifetime, 1e-3f)});
+            Particle{at, glm::vec3(std::cos(a), std::sin(a), 0.0f) * startSpeed, 0.0f, std::max(startLifetime, 1e-3f)});
     }
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0.0f) return;
+    if (dt <= 0.0f || paused_) return;
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;

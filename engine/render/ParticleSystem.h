@@ -31,10 +31,20 @@ public:
     float startSize = 0.5f;
     float endSize = 0.5f;
     int maxParticles = 500;
+    // Particles start anywhere in this box around the object (its own
+    // rotation applied), world units; zero emits from the object's point.
+    glm::vec2 shapeSize{0.0f};
 
-    void Play() { playing_ = true; }
+    void Play() {
+        playing_ = true;
+        paused_ = false;
+    }
     void Stop() { playing_ = false; }
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return playing_ && !paused_; }
+    // Holds every particle where it is, emitting nothing, until Play or Resume.
+    void Pause() { paused_ = true; }
+    void Resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
     // Emits `count` particles at once at the object's position.
     void Emit(int count);
     void Clear() { particles_.clear(); }
@@ -56,6 +66,7 @@ private:
     std::mt19937 random_{std::random_device{}()};
     float emitDebt_ = 0.0f;
     bool playing_ = true;
+    bool paused_ = false;
 };
 
 } // namespace engine

@@ -75,6 +75,9 @@ bool RuntimeObstacleHost::TriggerBreakRock(ObstacleScript& rock, glm::vec2 posit
 }
 
 bool RuntimeObstacleHost::TriggerBumper(ObstacleScript& bumper) { return game_.TriggerBumper(bumper); }
+void RuntimeObstacleHost::TriggerFireOn(engine::Component& flamable) { game_.TriggerFireOn(flamable); }
+void RuntimeObstacleHost::TriggerFireOff(engine::Component& flamable) { game_.TriggerFireOff(flamable); }
+void RuntimeObstacleHost::TriggerFireDone(engine::Component& flamable) { game_.TriggerFireDone(flamable); }
 
 bool RuntimeObstacleHost::CollectGold(CoinScript& coin) { return game_.CollectGold(coin); }
 

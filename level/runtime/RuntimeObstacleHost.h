@@ -29,6 +29,9 @@ public:
     bool TriggerBombExplosion(BombScript& bomb) override;
     bool TriggerBreakRock(ObstacleScript& rock, glm::vec2 position, float angle) override;
     bool TriggerBumper(ObstacleScript& bumper) override;
+    void TriggerFireOn(engine::Component& flamable) override;
+    void TriggerFireOff(engine::Component& flamable) override;
+    void TriggerFireDone(engine::Component& flamable) override;
     bool CollectGold(CoinScript& coin) override;
     void MinerReachedExit(engine::GameObject& body) override;
     void GameIsLost(bool force) override;

@@ -11,6 +11,7 @@
 #include "objects/IceBoxScript.h"
 #include "objects/BumperScript.h"
 #include "objects/ObstacleScript.h"
+#include "objects/fire/FlamableScript.h"
 
 void PlaybackEntryPlayer::Play(const SolutionPlayback& entry) {
     switch (entry.action) {
@@ -25,13 +26,35 @@ void PlaybackEntryPlayer::Play(const SolutionPlayback& entry) {
     case PlaybackAction::Exit: Exit(entry.i); break;
     case PlaybackAction::Break: CollectBreaks(entry); break;
     case PlaybackAction::Bump: Bump(entry.i); break;
-    // Fire has no replay operation of its own; the recorded positions
-    // still move what it moved.
     case PlaybackAction::FireOn:
     case PlaybackAction::FireOff:
-    case PlaybackAction::FireDone:
+    case PlaybackAction::FireDone: Fire(entry); break;
     case PlaybackAction::Pickup: break;
     }
+}
+
+FlamableScript* PlaybackEntryPlayer::GetFlamable(const SolutionPlayback& entry) const {
+    if (entry.item == PlaybackItem::miner) {
+        if (!game_.minersParent) return nullptr;
+        for (engine::GameObject* child : game_.minersParent->children()) {
+            auto* miner = child->GetComponent<MinerScript>();
+            if (miner && miner->index == entry.i) return child->GetComponent<FlamableScript>();
+        }
+        return nullptr;
+    }
+    for (engine::GameObject* object : game_.levelObjects.Objects()) {
+        auto* prop = object->GetComponent<ObstacleScript>();
+        if (prop && prop->index == entry.i) return object->GetComponent<FlamableScript>();
+    }
+    return nullptr;
+}
+
+void PlaybackEntryPlayer::Fire(const SolutionPlayback& entry) {
+    FlamableScript* flamable = GetFlamable(entry);
+    if (!flamable) return;
+    if (entry.action == PlaybackAction::FireOn) flamable->FireOn();
+    else if (entry.action == PlaybackAction::FireOff) flamable->FireOff();
+    else flamable->FireDone();
 }
 
 void PlaybackEntryPlayer::Explode(int index) {

@@ -48,16 +48,20 @@ struct LookDef {
 enum class Behaviour {
     None, Obstacle, WoodBox, StoneBall, Board, TrapDoor, SeeSaw, Cross, GameOver, Bomb, HeavyButton,
     BreakableRock, BreakableStone, MetalBox, LavaBall, Ladder, Coin, Tool, LavaBox, WaterBox, Furniture,
-    Exit, SandCell, RockCell, SoilCell, Splitter, SplitterPart,
+    Exit, SandCell, RockCell, SoilCell, Splitter, SplitterPart, WaterDrop, Bubble,
 };
 
 // Extra components beside the behaviour.
-enum class Companion { None, Bumper, ArcWall, IceBox, Turbine, AirParticle };
+enum class Companion { None, Bumper, ArcWall, IceBox, Turbine, AirParticle, WaterHole };
 
 // What a part is to its object's behaviour.
 enum class PartRole {
     None, Model, Pickup, Sparkle, Platform, LeftWall, RightWall, TopWall, BottomWall, ExitWall, FloorStrip,
     Door, Bar, Splash,
+    // A pool's fluid look, its buoyancy for props and for miners, its walls' frame.
+    Fluid, Buoyancy, MinerBuoyancy, Frame,
+    // A water drop's drawn size and its tail.
+    DropScale, DropTail,
 };
 
 // A child object. `parent` is the index of an earlier part, or -1 for the root.
@@ -74,6 +78,7 @@ struct PartDef {
     PartRole role = PartRole::None;
     bool hinge = false; // pinned to the world at its own position
     float angle = 0.0f; // degrees about z
+    bool burns = false; // a piece of a flamable prop
 };
 
 struct ObjectTemplate {
@@ -89,6 +94,8 @@ struct ObjectTemplate {
     bool pushable = false;
     bool sounds = false; // bounce and slide sources
     int toolType = 0;
+    // Catches fire from lava; the root and the parts marked `burns` are its pieces.
+    bool flamable = false;
     // Coins held by a stone: the template and how many.
     std::string stoneCoin;
     int stoneCoinCount = 0;

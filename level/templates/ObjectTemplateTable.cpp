@@ -100,15 +100,65 @@ ObjectTemplate Hinged(std::string name, B behaviour, int bars, float barWidth, f
     return t;
 }
 
-ObjectTemplate Pool(std::string name, B behaviour, std::string tag, glm::vec4 color) {
+// A basin of fluid: the trigger over the fluid on the root (the pool's tag),
+// the fluid's look, buoyancy, the splash box and the frame of walls, which
+// the pool sizes when it starts.
+ObjectTemplate Pool(std::string name, B behaviour, std::string tag, std::string floorTag, bool minerBuoyancy) {
     ObjectTemplate t;
     t.name = std::move(name);
     t.tag = std::move(tag);
+    t.layer = "water";
     t.behaviour = behaviour;
     t.colliders = {Box({1, 1}, {0, 0}, true)};
-    t.look = Quad(color);
-    t.parts = {PartDef{"Splash", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {Box({1, 0.2f}, {0, 0.5f}, true)}, {},
-                       R::Splash, false}};
+    auto part = [&](std::string partName, std::string partTag, std::string layer, int parent,
+                    std::vector<ColliderDef> colliders, LookDef look, R role) {
+        t.parts.push_back(PartDef{std::move(partName), std::move(partTag), std::move(layer), parent, {0, 0, 0}, {1, 1, 1},
+                                  {}, std::move(colliders), look, role, false});
+    };
+    part("Fluid", "Untagged", "", -1, {}, {}, R::Fluid);
+    part("Buoyancy", "Untagged", "", -1, {Box({1, 1}, {0, 0}, true)}, {}, R::Buoyancy);
+    if (minerBuoyancy) part("MinerBuoyancy", "Untagged", "", -1, {Box({1, 1}, {0, 0}, true)}, {}, R::MinerBuoyancy);
+    part("Splash", "Untagged", "", -1, {Box({1, 1}, {0, 0}, true)}, {}, R::Splash);
+    part("Frame", "Untagged", "", -1, {}, {}, R::Frame);
+    const int frame = static_cast<int>(t.parts.size()) - 1;
+    part("LeftWall", "rock", "rock", frame, {Box()}, Quad(kStone), R::LeftWall);
+    part("RightWall", "rock", "rock", frame, {Box()}, Quad(kStone), R::RightWall);
+    part("BottomWall", std::move(floorTag), "rock", frame, {Box()}, Quad(kStone), R::BottomWall);
+    return t;
+}
+
+// A loose drop: a small wet body, its drawn drop and a tail of three.
+ObjectTemplate WaterDrop() {
+    ObjectTemplate t = Prop("WaterDrop", B::WaterDrop, "water", Dynamic(0.05f), Circle(0.3f), {});
+    t.layer = "waterDrop";
+    t.sounds = false;
+    LookDef drop = Disc(kWater);
+    drop.size = 0.5f;
+    t.parts.push_back(PartDef{"Scale", "", "", -1, {0, 0, 0}, {2.5f, 2.5f, 1}, {}, {}, drop, R::DropScale, false});
+    for (int i = 0; i < 3; ++i) {
+        LookDef segment = Disc({kWater.r, kWater.g, kWater.b, 0.25f + 0.15f * static_cast<float>(i)});
+        segment.size = 0.35f + 0.1f * static_cast<float>(i);
+        t.parts.push_back(PartDef{"Tail" + std::to_string(i), "", "", -1, {0, 0, 0.1f}, {1, 1, 1}, {}, {}, segment,
+                                  R::DropTail, false});
+    }
+    return t;
+}
+
+// A bubble of breath: rises through water, touching nothing but water.
+ObjectTemplate Bubble() {
+    ObjectTemplate t = Prop("Bubble", B::Bubble, "Untagged", {BodyKind::Dynamic, 0.01f, -0.35f, true}, Circle(0.5f),
+                            Disc({0.85f, 0.95f, 1.0f, 0.55f}));
+    t.layer = "climber";
+    t.sounds = false;
+    return t;
+}
+
+// Marks a prop flamable and which of its parts burn with it.
+ObjectTemplate Burnable(ObjectTemplate t, std::initializer_list<const char*> pieces) {
+    t.flamable = true;
+    for (PartDef& part : t.parts)
+        for (const char* piece : pieces)
+            if (part.name == piece) part.burns = true;
     return t;
 }
 
@@ -290,9 +340,10 @@ std::vector<ObjectTemplate> MakeAll() {
     std::vector<ObjectTemplate> all;
     // In ObstacleType order, so the table reads like the kind list.
     all.push_back(Prop("Wall", B::Obstacle, "wall", {}, Box(), Quad(kStone)));
-    all.push_back(WithFace(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true), PropPicture::WoodBox));
+    all.push_back(Burnable(WithFace(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true), PropPicture::WoodBox),
+                           {"Face"}));
     all.push_back(Prop("StoneBall", B::StoneBall, "stone", Dynamic(), Circle(), Disc(kStone)));
-    all.push_back(Board());
+    all.push_back(Burnable(Board(), {"Model"}));
     all.push_back(Hinged("Trapdoor", B::TrapDoor, 0, 0.0f, 1.0f));
     all.back().parts[0].colliders = {Box({1.0f, 0.5f}, {-0.5f, 0.0f})};
     all.back().parts[0].look = Quad(kWood, {-0.5f, 0.0f});
@@ -301,7 +352,7 @@ std::vector<ObjectTemplate> MakeAll() {
     // miner takes the zone for a step and hops through it, foot in the air.
     all.back().layer = "pickup";
     all.push_back(Prop("CutHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), {}));
-    all.push_back(Bomb());
+    all.push_back(Burnable(Bomb(), {}));
     all.push_back(Pickup("Diamond", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.0f));
     all.push_back(HeavyButton());
     all.push_back(Prop("Logo_qui", B::Obstacle, "wall", {}, Box({8.0f, 3.0f}), Quad(kGold)));
@@ -323,10 +374,13 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Prop("IceBox", B::Obstacle, "ice", Dynamic(), Box(), Quad(kIce), true));
     all.back().companion = Companion::IceBox;
     all.push_back(Prop("Sledgehammer", B::Obstacle, "metal", Dynamic(2.0f), Box({1.0f, 7.4f}), Quad(kMetal)));
-    all.push_back(Prop("WaterHole", B::Obstacle, "Untagged", {}, Box({1, 1}, {0, 0}, true), Quad(kWater)));
+    // Its drops are the water; the hole itself is only the room they fill.
+    all.push_back(Prop("WaterHole", B::Obstacle, "Untagged", {}, Box(), {}));
+    all.back().colliders.clear();
+    all.back().companion = Companion::WaterHole;
     all.push_back(Ladder());
-    all.push_back(Pool("LavaBox", B::LavaBox, "lava", kLava));
-    all.push_back(Pool("WaterBox", B::WaterBox, "water", kWater));
+    all.push_back(Pool("LavaBox", B::LavaBox, "lava", "lava", false));
+    all.push_back(Pool("WaterBox", B::WaterBox, "water", "rock", true));
     all.push_back(Pickup("GoldNugget", B::Coin, "gold", 0.5f, PropPicture::Coin, 1.3f));
     all.push_back(Pickup("DiamondNugget", B::Coin, "gold", 0.8f, PropPicture::Diamond, 2.0f));
     all.push_back(Prop("Furniture", B::Furniture, "wood", {}, Box({3, 3}, {0, 0}, true), Quad(kWood)));
@@ -345,9 +399,8 @@ std::vector<ObjectTemplate> MakeAll() {
         all.push_back(Effect(name));
     all.push_back(Turbine());
     all.push_back(AirParticle());
-    ObjectTemplate drop = Prop("WaterDrop", B::None, "water", Dynamic(0.05f), Circle(0.2f), Disc(kWater));
-    drop.layer = "splitter";
-    all.push_back(drop);
+    all.push_back(WaterDrop());
+    all.push_back(Bubble());
     ObjectTemplate handle = Effect("EditorHandle", "drag");
     handle.parts.clear();
     handle.look = Disc({1, 1, 1, 0.4f});

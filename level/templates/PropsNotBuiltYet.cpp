@@ -7,9 +7,6 @@ namespace {
 
 constexpr std::array kNotBuiltYet = {
     ObstacleType::Sledgehammer,
-    ObstacleType::WaterHole,
-    ObstacleType::LavaBox,
-    ObstacleType::WaterBox,
 };
 
 } // namespace

@@ -48,6 +48,18 @@
 #include "objects/debris/SplitterCollider.h"
 #include "objects/debris/SplitterPart.h"
 #include "objects/debris/SplitterScript.h"
+#include "objects/fire/FlamablePartScript.h"
+#include "objects/fire/FlamableScript.h"
+#include "objects/fluids/BubbleScript.h"
+#include "objects/fluids/FluidCollider.h"
+#include "objects/fluids/FluidLooks.h"
+#include "objects/fluids/FluidSurface.h"
+#include "objects/fluids/SplashCollider.h"
+#include "objects/fluids/WaterDropScript.h"
+#include "objects/fluids/WaterHoleScript.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BuoyancyEffector2D.h"
+#include "core/PhysicsLayer.h"
 #include "core/audio/AudioSource.h"
 
 namespace {
@@ -129,6 +141,8 @@ engine::Component* AddBehaviour(engine::GameObject& object, Behaviour behaviour)
     case Behaviour::SoilCell: return object.AddComponent<SoilCube>();
     case Behaviour::Splitter: return object.AddComponent<SplitterScript>();
     case Behaviour::SplitterPart: return object.AddComponent<SplitterPart>();
+    case Behaviour::WaterDrop: return object.AddComponent<WaterDropScript>();
+    case Behaviour::Bubble: return object.AddComponent<BubbleScript>();
     }
     return nullptr;
 }
@@ -145,13 +159,94 @@ void AddCompanion(engine::GameObject& object, Companion companion) {
     case Companion::AirParticle: object.AddComponent<AirParticleScript>(); break;
     case Companion::ArcWall: object.AddComponent<ArcWallScript>(); break;
     case Companion::IceBox: object.AddComponent<IceBoxScript>(); break;
+    case Companion::WaterHole: object.AddComponent<WaterHoleScript>(); break;
     }
+}
+
+void SeeThrough(engine::Renderer* renderer) {
+    if (!renderer) return;
+    renderer->material().blend = platform::BlendMode::Alpha;
+    renderer->material().renderQueue = engine::Material::kTransparentQueue;
+}
+
+engine::BuoyancyEffector2D* Fluid(engine::GameObject& part, engine::LayerMask mask, float density, float drag) {
+    auto* effector = part.AddComponent<engine::BuoyancyEffector2D>();
+    effector->colliderMask = mask;
+    effector->density = density;
+    effector->linearDrag = drag;
+    effector->angularDrag = drag;
+    return effector;
+}
+
+// A pool's parts: its look, buoyancy, splash box and walls.
+void WirePool(FluidPoolScript& pool, PartRole role, engine::GameObject& part) {
+    auto* renderer = part.GetComponent<engine::Renderer>();
+    auto* lava = dynamic_cast<LavaBoxScript*>(&pool);
+    auto* water = dynamic_cast<WaterBoxScript*>(&pool);
+    const engine::LayerMask props = PhysicsLayer::Bit(PhysicsLayer::Obstacle);
+    const engine::LayerMask miners = PhysicsLayer::Bit(PhysicsLayer::Miner) | PhysicsLayer::Bit(PhysicsLayer::Monster) |
+                                     PhysicsLayer::Bit(PhysicsLayer::Climber);
+    switch (role) {
+    case PartRole::Fluid: {
+        pool.surface = part.AddComponent<FluidSurface>();
+        engine::MeshRenderer* look = pool.surface->renderer();
+        pool.thisRenderer = look;
+        engine::Material& m = look->material();
+        m.mainTexture = lava ? FluidLooks::Lava() : FluidLooks::Water();
+        m.lit = false;
+        if (water) SeeThrough(look);
+        break;
+    }
+    // Lava holds up what falls in; a miner sinks through it to the burning floor.
+    case PartRole::Buoyancy:
+        if (lava) lava->buoyancy = Fluid(part, props, 0.5f, 2.0f);
+        if (water) water->woodBuoyancy = Fluid(part, props, 0.25f, 1.0f);
+        break;
+    // Water slows a miner's fall but does not hold him up.
+    case PartRole::MinerBuoyancy:
+        if (water) {
+            water->minerBuoyancy = Fluid(part, miners, 0.2f, 2.0f);
+            water->minerCollider = part.GetComponent<engine::BoxCollider2D>();
+        }
+        break;
+    case PartRole::Splash: {
+        pool.fluidCollider = part.GetComponent<engine::BoxCollider2D>();
+        auto* splash = part.AddComponent<FluidCollider>();
+        splash->audioSource = part.AddComponent<AudioSource>();
+        engine::GameObject* drops = part.scene().CreateObject("SplashParty", &part);
+        drops->transform().setLocalPosition({0.0f, 0.0f, -1.0f});
+        auto* party = drops->AddComponent<engine::ParticleSystem>();
+        party->Stop();
+        party->startLifetime = 0.6f;
+        party->startSpeed = 7.0f;
+        party->spreadAngle = 70.0f;
+        party->gravity = {0.0f, -20.0f, 0.0f};
+        party->startSize = 0.45f;
+        party->endSize = 0.2f;
+        party->startColor = lava ? glm::vec4(1.0f, 0.6f, 0.1f, 1.0f) : glm::vec4(0.75f, 0.9f, 1.0f, 0.9f);
+        party->endColor = lava ? glm::vec4(0.8f, 0.2f, 0.0f, 0.0f) : glm::vec4(0.5f, 0.75f, 1.0f, 0.0f);
+        splash->splashParty = party;
+        break;
+    }
+    case PartRole::Frame: pool.frame = &part; break;
+    case PartRole::LeftWall: pool.leftWall = &part; break;
+    case PartRole::RightWall: pool.rightWall = &part; break;
+    case PartRole::BottomWall: pool.bottomWall = &part; break;
+    default: break;
+    }
+    (void)renderer;
 }
 
 // Hands the parts to the behaviour that uses them.
 void Wire(engine::Component* behaviour, PartRole role, engine::GameObject& part) {
     auto* renderer = part.GetComponent<engine::Renderer>();
-    if (auto* coin = dynamic_cast<CoinScript*>(behaviour)) {
+    if (auto* pool = dynamic_cast<FluidPoolScript*>(behaviour)) {
+        WirePool(*pool, role, part);
+    } else if (auto* drop = dynamic_cast<WaterDropScript*>(behaviour)) {
+        SeeThrough(renderer);
+        if (role == PartRole::DropScale) drop->scaleObject = &part;
+        if (role == PartRole::DropTail) drop->tail.push_back(&part);
+    } else if (auto* coin = dynamic_cast<CoinScript*>(behaviour)) {
         if (role == PartRole::Model) coin->coin = &part;
         if (role == PartRole::Sparkle) coin->pSystem = part.GetComponent<engine::ParticleSystem>();
         if (role == PartRole::Pickup) part.AddComponent<PickupScript>()->coin = coin;
@@ -180,9 +275,27 @@ void Wire(engine::Component* behaviour, PartRole role, engine::GameObject& part)
         }
     } else if (auto* seeSaw = dynamic_cast<SeeSawScript*>(behaviour)) {
         if (role == PartRole::Door) part.AddComponent<SeesawDoorScript>()->seeSaw = seeSaw;
-    } else if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) {
-        if (role == PartRole::Splash) prop->splashCollider = part.GetComponent<engine::Collider2D>();
     }
+}
+
+// A flamable prop: its fire on the root, a burnable piece on the root and
+// on each part that burns with it.
+void AddFire(const ObjectTemplate& tmpl, engine::GameObject& object, const std::vector<engine::GameObject*>& parts) {
+    if (!tmpl.flamable) return;
+    auto* fire = object.AddComponent<FlamableScript>();
+    fire->fireState = FireState::flamable;
+    object.AddComponent<FlamablePartScript>();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (tmpl.parts[i].burns) parts[i]->AddComponent<FlamablePartScript>();
+}
+
+// A moving prop splashes as it plunges into a pool.
+void AddSplash(engine::GameObject& object, engine::Component* behaviour) {
+    auto* prop = dynamic_cast<ObstacleScript*>(behaviour);
+    auto* body = object.GetComponent<engine::Rigidbody2D>();
+    if (!prop || !body || body->bodyType() != engine::RigidbodyType2D::Dynamic) return;
+    object.AddComponent<SplashCollider>()->thisRigidBody = body;
+    prop->splashCollider = object.GetComponent<engine::Collider2D>();
 }
 
 void AddSounds(engine::GameObject& object, engine::Component* behaviour) {
@@ -244,6 +357,7 @@ void TemplateFactory::Build(const ObjectTemplate& tmpl, engine::GameObject& obje
         parts.push_back(part);
     }
 
+    AddFire(tmpl, object, parts);
     engine::Component* behaviour = AddBehaviour(object, tmpl.behaviour);
     for (std::size_t i = 0; i < parts.size(); ++i) Wire(behaviour, tmpl.parts[i].role, *parts[i]);
     if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) prop->pushable = tmpl.pushable;
@@ -252,6 +366,8 @@ void TemplateFactory::Build(const ObjectTemplate& tmpl, engine::GameObject& obje
         for (const PartDef& def : tmpl.parts)
             if (def.role == PartRole::Model && !def.look.levelLook) fragment->material = def.look.color;
     if (tmpl.sounds) AddSounds(object, behaviour);
+    AddSplash(object, behaviour);
+    if (tmpl.behaviour == Behaviour::Bubble) SeeThrough(object.GetComponent<engine::Renderer>());
     AddCompanion(object, tmpl.companion);
     AddStoneCoins(tmpl, object, behaviour);
 }
