@@ -6,7 +6,7 @@
 #include "objects/WoodBoxScript.h"
 #include "objects/fire/FlamableScript.h"
 
-// The open cave (rock floor at y = 40, open from x = 10 to 50) with a pool
+// The open cave (rock floor at y = 40, open from x = 0 to 40) with a pool
 // standing on the floor, its basin from x = 20 to 40 and y = 40 to 48.
 class FluidLevel : public ::testing::Test, public BombLevel {
 protected:

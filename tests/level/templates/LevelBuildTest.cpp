@@ -213,14 +213,15 @@ TEST_F(LevelBuild, PropsTheGameCannotBuildYetAreLeftOutLoudlyOncePerKind) {
     pool._height = 4.0f;
     data.obstacles = {hammer, hammer, pool, Make(ObstacleType::GoldCoin, {30, 30})};
     ASSERT_TRUE(PropsNotBuiltYet::Contains(ObstacleType::Sledgehammer));
-    ASSERT_TRUE(PropsNotBuiltYet::Contains(ObstacleType::WaterBox));
+    ASSERT_FALSE(PropsNotBuiltYet::Contains(ObstacleType::WaterBox));
     testsupport::LogCapture log;
     Build(data);
     EXPECT_EQ(log.Count("prop kind Sledgehammer cannot be built yet: 2 left out of level 1046"), 1);
-    EXPECT_EQ(log.Count("prop kind WaterBox cannot be built yet: 1 left out of level 1046"), 1);
+    EXPECT_EQ(log.Count("prop kind WaterBox cannot be built yet"), 0) << "pools are built";
     const auto& props = game->obstaclesParent->children();
     ASSERT_EQ(props.size(), 4u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(props[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Collider2D>(), nullptr);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(props[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Collider2D>(), nullptr);
+    EXPECT_NE(props[2]->GetComponentInChildren<engine::Collider2D>(), nullptr);
     // The coin keeps its record's place, and the level plays on.
     EXPECT_EQ(game->FindObstacleInstance(game->levelData->obstacles[3])->kind(), ObstacleType::GoldCoin);
     EXPECT_EQ(game->goldList.size(), 1u);
