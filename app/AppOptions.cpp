@@ -78,6 +78,8 @@ const char* AppHelpText() {
            "                          the frames it took (exit code 1 when it did not open)\n"
            "  --safe-area L,B,R,T     pixels a notch hides at the left, bottom, right and top\n"
            "  --layout-check          show every part of the in-level display, check its layout, exit 1 on a fault\n"
+           "  --result won|lost       play the shown level to that result, check the layout of the\n"
+           "                          level-complete or game-over screen, exit 1 on a fault\n"
            "  --frame-stats           at exit, print the p50/p95/p99 frame times and the draws of a frame\n"
            "  --check-screenshot FILE check that FILE is a PNG of --size with more than one colour\n"
            "  --level FILE            play the level file (nothing is stored) until it is won or\n"
@@ -121,6 +123,11 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             options.frameStats = true;
         } else if (arg == "--layout-check") {
             options.layoutCheck = true;
+        } else if (arg == "--result") {
+            const auto v = value();
+            if (!v) return missing();
+            if (*v != "won" && *v != "lost") return AppOptionsError{"--result needs won or lost, not '" + std::string(*v) + "'"};
+            options.result = *v;
         } else if (arg == "--safe-area") {
             const auto v = value();
             if (!v) return missing();

@@ -21,6 +21,9 @@ struct AppOptions {
     glm::vec4 safeArea{0.0f};
     // Switch every part of the in-level display on and check its layout.
     bool layoutCheck = false;
+    // Play the shown level to this result ("won" or "lost") and check the
+    // layout of the screen that follows.
+    std::string result;
     std::filesystem::path checkScreenshot;
     // Level run, in the window or headless: the level file, its finger
     // strokes and time limit.

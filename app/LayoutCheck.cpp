@@ -70,19 +70,36 @@ void LayoutCheck::ShowEverything() {
 }
 
 std::vector<std::string> LayoutCheck::Check(engine::Engine& engine, std::string& summary) {
-    std::vector<std::string> failures;
     GameView* view = GameView::instance;
     if (!view || !view->container->activeInHierarchy()) return {"the in-level display is not shown"};
+    std::size_t controls = 0, texts = 0;
+    std::vector<std::string> failures = CheckScreen(engine, *view->container, controls, texts);
+    const glm::vec2 screen = engine.input().screenSize;
+    // Up to 3:4 the canvas matches the width: the buttons keep their share of it.
+    const float share = view->restartButton->rectTransform().ScreenRect().size().x / screen.x;
+    const float expected = GameView::buttonSize / 1080.0f;
+    if (screen.x / screen.y <= 0.75f + 1e-3f && std::abs(share - expected) > expected * 0.02f)
+        failures.push_back("the restart button is " + std::to_string(share) + " of the width, not " + std::to_string(expected));
+    char line[160];
+    std::snprintf(line, sizeof line, "layout: %zu controls and %zu texts on %.0fx%.0f; buttons %.4f of the width",
+                  controls, texts, screen.x, screen.y, share);
+    summary = line;
+    return failures;
+}
+
+std::vector<std::string> LayoutCheck::CheckScreen(engine::Engine& engine, engine::GameObject& container,
+                                                  std::size_t& controlCount, std::size_t& textCount) {
+    std::vector<std::string> failures;
     const glm::vec2 screen = engine.input().screenSize;
     const glm::vec4 insets = engine.input().safeAreaInsets;
     const UIRect whole{{0.0f, 0.0f}, screen};
     const UIRect safe{{insets.x, insets.y}, screen - glm::vec2(insets.z, insets.w)};
-    if (auto* canvas = view->gameObject().GetComponentInParent<engine::ui::Canvas>()) canvas->UpdateLayout();
+    if (auto* canvas = container.GetComponentInParent<engine::ui::Canvas>()) canvas->UpdateLayout();
 
     std::vector<std::pair<const engine::GameObject*, Shown>> controls, texts;
-    for (engine::ui::Selectable* s : view->container->GetComponentsInChildren<engine::ui::Selectable>())
+    for (engine::ui::Selectable* s : container.GetComponentsInChildren<engine::ui::Selectable>())
         controls.push_back({&s->gameObject(), {Path(s->gameObject()), s->rectTransform().ScreenRect()}});
-    for (engine::ui::Text* t : view->container->GetComponentsInChildren<engine::ui::Text>()) {
+    for (engine::ui::Text* t : container.GetComponentsInChildren<engine::ui::Text>()) {
         if (t->text.empty() || t->DrawnAlpha() <= 0.0f) continue;
         const UIRect drawn = t->TextRect();
         const engine::ui::Canvas* canvas = t->rectTransform().canvas();
@@ -104,15 +121,8 @@ std::vector<std::string> LayoutCheck::Check(engine::Engine& engine, std::string&
                     failures.push_back(ra.name + " overlaps " + rb.name + ": " + Describe(ra.rect) + " and " +
                                        Describe(rb.rect));
             }
-    // Up to 3:4 the canvas matches the width: the buttons keep their share of it.
-    const float share = view->restartButton->rectTransform().ScreenRect().size().x / screen.x;
-    const float expected = GameView::buttonSize / 1080.0f;
-    if (screen.x / screen.y <= 0.75f + 1e-3f && std::abs(share - expected) > expected * 0.02f)
-        failures.push_back("the restart button is " + std::to_string(share) + " of the width, not " + std::to_string(expected));
-    char line[160];
-    std::snprintf(line, sizeof line, "layout: %zu controls and %zu texts on %.0fx%.0f; buttons %.4f of the width",
-                  controls.size(), texts.size(), screen.x, screen.y, share);
-    summary = line;
+    controlCount = controls.size();
+    textCount = texts.size();
     return failures;
 }
 

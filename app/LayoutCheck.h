@@ -4,6 +4,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 }
 
 // An inspection of the in-level display for screenshot runs: once the level
@@ -26,6 +27,10 @@ public:
     const std::string& summary() const { return summary_; }
 
     static std::vector<std::string> Check(engine::Engine& engine, std::string& summary);
+    // The shown controls and texts under `container`: inside the screen and
+    // its safe area, none overlapping another (nested ones excepted).
+    static std::vector<std::string> CheckScreen(engine::Engine& engine, engine::GameObject& container,
+                                                std::size_t& controls, std::size_t& texts);
     static void ShowEverything();
 
 private:

@@ -7,6 +7,7 @@
 #include "app/AppShell.h"
 #include "app/DigScript.h"
 #include "app/LayoutCheck.h"
+#include "app/ResultCheck.h"
 #include "app/LevelRunner.h"
 #include "level/GameManager.h"
 #include "level/runtime/HeadlessLevelRun.h"
@@ -63,15 +64,17 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
         };
     }
     LayoutCheck layout;
+    ResultCheck result(options.result == "lost" ? ResultCheck::Result::lost : ResultCheck::Result::won);
     int code = AppShell::Run(
         options,
         [&session](engine::Engine& engine) {
             GameScenes::Register(engine.scene(), session);
             engine.scene().LoadScene("Loader");
         },
-        [&digs, &layout, &options](engine::Engine& engine) {
+        [&digs, &layout, &result, &options](engine::Engine& engine) {
             digs.Feed(engine);
             if (options.layoutCheck) layout.Feed(engine);
+            if (!options.result.empty()) result.Feed(engine);
         },
         untilFirstScreen);
     if (options.untilFirstScreen && code == 0) {
@@ -92,6 +95,15 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
         std::printf("%s\n", layout.summary().c_str());
         for (const std::string& failure : layout.failures()) std::fprintf(stderr, "layout: %s\n", failure.c_str());
         if (!layout.failures().empty()) return 1;
+    }
+    if (!options.result.empty() && code == 0) {
+        if (!result.checked()) {
+            std::fprintf(stderr, "sandpath: the result screen never showed, so its layout was not checked (more --frames?)\n");
+            return 1;
+        }
+        std::printf("%s\n", result.summary().c_str());
+        for (const std::string& failure : result.failures()) std::fprintf(stderr, "result: %s\n", failure.c_str());
+        if (!result.failures().empty()) return 1;
     }
     // The game stopped at its loading screen: a script or a test must not take that for a run.
     if (const LocalDB* db = session.localDB(); code == 0 && db && !db->IsContentReady()) {

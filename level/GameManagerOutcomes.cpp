@@ -19,6 +19,7 @@
 #include "objects/Explosion.h"
 #include "objects/ObstacleScript.h"
 #include "screens/GameOverTipScript.h"
+#include "screens/GameOverView.h"
 #include "screens/GameView.h"
 #include "screens/HoldTipScript.h"
 #include "screens/NoAdsPopup.h"
@@ -103,8 +104,12 @@ void GameManager::MinerDidExit(engine::Component& miner) {
     if (AutoSimulateTouch()) engine::Time::setTimeScale(1.0f);
 }
 
-void GameManager::MinerDidDie(engine::Component&) {
+void GameManager::MinerDidDie(engine::Component& miner) {
     NoteOutcome("lost");
+    // The first death of the attempt is the one the screen names.
+    if (const auto* dead = dynamic_cast<const MinerScript*>(&miner);
+        GameOverView::instance && UIManager::state != GameState::gameOverView)
+        GameOverView::instance->SetCause(dead ? dead->deathCause : DeathCause::Unknown);
     UIManager::StateDidChange(GameState::gameOverView);
     EndFastForward();
     if (GameView::instance) GameView::instance->PlayRestartButton("Alert");

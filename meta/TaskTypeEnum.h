@@ -8,6 +8,13 @@ enum class TaskTypeEnum {
     DropBoulder = 3,
     ExplodeBarrel = 4,
     CollectCoinsFromLevels = 6,
+    CompleteLevels = 7,
+    CompleteMine = 11,
+    UseCoinMultiplier = 13,
+    LandMultiplierOn5 = 14,
     UseFastForwardInLevels = 16,
+    LandMultiplierOn3 = 18,
+    LandMultiplierOn2 = 19,
+    LandMultiplierOn4 = 20,
     CollectCoins = 21,
 };

@@ -156,6 +156,10 @@ void MinerDecisionController::StartDead() {
     // An exiting miner is safe: a punch scheduled before the exit must not kill it.
     if (miner.state == MinerState::exiting) return;
     if (miner.minerSoundScript) miner.minerSoundScript->Hurt();
+    // A landing too hard, or a fall that never ended.
+    if (miner.deathCause == DeathCause::Unknown &&
+        (miner.state == MinerState::crashing || miner.state == MinerState::falling))
+        miner.deathCause = DeathCause::Fall;
     miner.state = MinerState::dead;
     miner.SetAnimBool("isDead", true);
     if (!miner.isMonster) {
@@ -168,6 +172,7 @@ void MinerDecisionController::StartDead() {
 
 void MinerDecisionController::StartBurning() {
     if (miner.state == MinerState::dead || miner.state == MinerState::exiting) return;
+    if (miner.deathCause == DeathCause::Unknown) miner.deathCause = DeathCause::Lava;
     StartDead();
     miner.StartCoroutine(BehaviourTypeCoroutine::BURN);
     miner.StopCoroutine(BehaviourTypeCoroutine::FINISH_CLIMB);

@@ -163,8 +163,12 @@ void MinerScript::StartBurning() {
 void MinerScript::StartDead() {
     if (minerDecisionController) minerDecisionController->StartDead();
 }
+void MinerScript::StartDead(DeathCause cause) {
+    if (deathCause == DeathCause::Unknown && state != MinerState::dead && state != MinerState::exiting) deathCause = cause;
+    StartDead();
+}
 
-void MinerScript::SchedulePunchDeath() { Invoke(kPunchDeath, 1.0f, [this] { StartDead(); }); }
+void MinerScript::SchedulePunchDeath() { Invoke(kPunchDeath, 1.0f, [this] { StartDead(DeathCause::Monster); }); }
 
 void MinerScript::StartExit() {
     if (hasLeftThroughExit) {
@@ -250,6 +254,7 @@ void MinerScript::StartDrowned() {
         return;
     }
     if (state == MinerState::exiting) return;
+    if (deathCause == DeathCause::Unknown) deathCause = DeathCause::Drowned;
     state = MinerState::dead;
     SetAnimBool("isDead", true);
     if (!isMonster && MinerHost::current) MinerHost::current->MinerDidDie(*this);

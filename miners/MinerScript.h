@@ -1,4 +1,5 @@
 #pragma once
+#include "core/DeathCause.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ public:
     ~MinerScript() override;
 
     MinerState state = MinerState::idle;
+    // Kept from the first thing that kills the miner.
+    DeathCause deathCause = DeathCause::Unknown;
     MinerItem minerItem;
     float speed = 0.0f;
     engine::Rigidbody2D* rigidBody = nullptr;
@@ -165,6 +168,8 @@ public:
     bool CheckIfAnotherMinerIsAheadOfMe(glm::vec2 dir, float dist);
     void StartBurning();
     void StartDead();
+    // Notes why the miner is about to die (the first reason counts), then dies.
+    void StartDead(DeathCause cause);
     void StartExit();
 
     // --- Motions

@@ -140,7 +140,7 @@ bool ObjectCollisionController::HitByObstacle(const engine::Collision2D& c, Obst
     miner.DebugText("hitImpact: " + std::to_string(glm::length(impact)));
     if (miner.state == MinerState::exiting || miner.state == MinerState::dead) return false;
     if (!MinerPhysicsRules::ImpactKills(impact, OwnIs(c, "foot"))) return false;
-    miner.StartDead();
+    miner.StartDead(DeathCause::Hit);
     return true;
 }
 
@@ -258,7 +258,7 @@ void ObjectCollisionController::BombDidExplode(BombScript& bomb) {
     miner.stunned = 120;
     if (miner.state == MinerState::exiting || miner.state == MinerState::dead) return;
     if (MinerPhysicsRules::BombKills(d, bomb.scale, bomb.blastRadius)) {
-        miner.StartDead();
+        miner.StartDead(DeathCause::Blast);
         return;
     }
     if (miner.state == MinerState::climbing) {

@@ -134,7 +134,11 @@ void UIManager::StateDidChange(GameState newState, bool forceState) {
         ScreenViewed("level-completed");
         break;
     case GameState::gameOverView:
-        if (GameOverView::instance) GameOverView::instance->ShowFade(0.5f);
+        if (GameOverView* lost = GameOverView::instance) {
+            lost->ShowFade(0.5f);
+            lost->ShowSkipLevel();
+            lost->CheckAdIconOnRetry();
+        }
         ScreenViewed("gameover");
         break;
     case GameState::levelEditorMenuView:
