@@ -8,13 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISprites.h"
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "screens/GameView.h"
 #include "screens/LevelCommands.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
+#include "screens/ScreenData.h"
+#include "screens/widgets/LockBadge.h"
 #include "screens/widgets/UIFactory.h"
 #include "screens/widgets/UIPalette.h"
 #include "store/LocalDB.h"
@@ -28,8 +29,8 @@ constexpr glm::vec2 kPanel{860.0f, 760.0f};
 constexpr glm::vec2 kButton{420.0f, 140.0f};
 constexpr int kSkipUnlockStage = 2;
 
-LocalDB* Db() { return UIManager::instance ? UIManager::instance->localDB : nullptr; }
-PlayerData* Player() { return UIManager::instance ? UIManager::instance->playerData : nullptr; }
+using ScreenData::Db;
+using ScreenData::Player;
 
 } // namespace
 
@@ -90,17 +91,7 @@ void GameOverView::BuildWidgets(engine::GameObject& into) {
                                              LocalizationManager::GetLocalizedValue("SkipLevel", "Skip level"), kButton,
                                              UIPalette::gold, [] { LevelCommands::Run(LevelCommands::current.skip); });
     skipLevelButton->rectTransform().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, kButton);
-    // Beside the button, clear of its caption.
-    Image& lock = UIFactory::Panel(skipLevelButton->gameObject(), "SkipLock", UIPalette::red);
-    lock.sprite = UISprites::Circle();
-    lock.type = Image::Type::Simple;
-    lock.rectTransform().Place({0.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {100.0f, 100.0f});
-    UIFactory::Label(lock.gameObject(), "Label", "\u2716", 50.0f, UIPalette::text, true).rectTransform().Stretch();
-    auto* lockButton = lock.gameObject().AddComponent<Button>();
-    lockButton->targetGraphic = &lock;
-    lockButton->onClick.Subscribe([this] { ShowSkipToast(); });
-    skipButtonLock = &lock.gameObject();
-    skipButtonLock->SetActive(false);
+    skipButtonLock = &LockBadge::Make(skipLevelButton->gameObject(), "SkipLock", 100.0f, [this] { ShowSkipToast(); });
 }
 
 void GameOverView::ShowFade(float waitTime) {

@@ -27,6 +27,8 @@
 #include "screens/StarsButton.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
+#include "screens/ScreenData.h"
+#include "screens/widgets/LockBadge.h"
 #include "screens/widgets/UIFactory.h"
 #include "screens/widgets/UIPalette.h"
 #include "store/LocalDB.h"
@@ -50,13 +52,9 @@ constexpr glm::vec2 kContinue{460.0f, 150.0f};
 constexpr glm::vec2 kCave{460.0f, 120.0f};
 constexpr float kCounterHeight = 96.0f;
 
-LocalDB* Db() { return UIManager::instance ? UIManager::instance->localDB : nullptr; }
-PlayerData* Player() { return UIManager::instance ? UIManager::instance->playerData : nullptr; }
-
-int RemoteInt(const char* key) {
-    RemoteConfigHandler* remote = RemoteConfigHandler::Instance();
-    return remote ? remote->GetValue<int>(key) : 0;
-}
+using ScreenData::Db;
+using ScreenData::Player;
+using ScreenData::RemoteInt;
 
 bool TutorialComplete() { return !TutorialManager::instance || TutorialManager::instance->isTutorialComplete; }
 
@@ -260,17 +258,7 @@ void LevelCompleteView::BuildButtons(GameObject& panel) {
                                         UIPalette::buttonDark, [this] { CaveButtonTapped(); });
     if (Text* caption = UIFactory::LabelOf(*caveButton)) caption->color = UIPalette::text;
     caveButton->rectTransform().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, kCave);
-    // Beside the button, clear of its caption.
-    Image& lock = UIFactory::Panel(caveButton->gameObject(), "CaveLock", UIPalette::red);
-    lock.sprite = UISprites::Circle();
-    lock.type = Image::Type::Simple;
-    lock.rectTransform().Place({0.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {96.0f, 96.0f});
-    UIFactory::Label(lock.gameObject(), "Label", "\u2716", 48.0f, UIPalette::text, true).rectTransform().Stretch();
-    auto* lockButton = lock.gameObject().AddComponent<Button>();
-    lockButton->targetGraphic = &lock;
-    lockButton->onClick.Subscribe([this] { ShowCaveToast(); });
-    caveButtonLockIcon = &lock.gameObject();
-    caveButtonLockIcon->SetActive(false);
+    caveButtonLockIcon = &LockBadge::Make(caveButton->gameObject(), "CaveLock", 96.0f, [this] { ShowCaveToast(); });
     Image& badge = UIFactory::Panel(caveButton->gameObject(), "FurnitureBadge", UIPalette::red);
     badge.sprite = UISprites::Circle();
     badge.type = Image::Type::Simple;
@@ -522,15 +510,20 @@ void LevelCompleteView::ReportContinue() {
     levelFinishedEventTriggered = true;
 }
 
-void LevelCompleteView::ContinueButtonTapped() {
+bool LevelCompleteView::TakeTap(const char* button) {
     if (tapHandled_) {
-        Logger::Log("Continue is already being handled; the tap is ignored");
-        return;
+        Logger::Log(std::string(button) + " is already being handled; the tap is ignored");
+        return false;
     }
     tapHandled_ = true;
     if (continueButton) continueButton->setInteractable(false);
     if (caveButton) caveButton->setInteractable(false);
     ReportContinue();
+    return true;
+}
+
+void LevelCompleteView::ContinueButtonTapped() {
+    if (!TakeTap("Continue")) return;
     LocalDB* db = Db();
     PlayerData* player = Player();
     if (db && player && RemoteInt("activate_task_system") == 1 && !player->IsTaskSystemUnlocked()) {
@@ -563,14 +556,7 @@ engine::Routine LevelCompleteView::ScrollToNextStage() {
 }
 
 void LevelCompleteView::CaveButtonTapped() {
-    if (tapHandled_) {
-        Logger::Log("Cave is already being handled; the tap is ignored");
-        return;
-    }
-    tapHandled_ = true;
-    if (continueButton) continueButton->setInteractable(false);
-    if (caveButton) caveButton->setInteractable(false);
-    ReportContinue();
+    if (!TakeTap("Cave")) return;
     Hide();
     // The caves are shown behind the main menu.
     UIManager::StateDidChange(GameState::mainView, false);

@@ -94,6 +94,8 @@ private:
     void CaveButtonSetup();
     void LevelFinishedEvent();
     void ReportContinue();
+    // The first tap of Continue or Cave in a showing; false for any later one.
+    bool TakeTap(const char* button);
     bool CurrentLevelInFirstStage() const;
     Gates TutorialGates() const;
     void ShowCaveToast() const;
