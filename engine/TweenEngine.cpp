@@ -1,5 +1,6 @@
 #include "engine/TweenEngine.h"
 
+#include <bit>
 #include <string>
 
 #include "engine/Engine.h"
@@ -15,6 +16,13 @@ glm::vec3 EaseVec(const EaseFunction& ease, const glm::vec3& a, const glm::vec3&
     return {ease(a.x, b.x, t, d), ease(a.y, b.y, t, d), ease(a.z, b.z, t, d)};
 }
 } // namespace
+
+template <class Fn>
+void TweenEngine::ForEachUsed(Fn&& fn) {
+    for (std::size_t w = 0; w < kWords; ++w)
+        for (std::uint64_t bits = usedBits_[w]; bits != 0; bits &= bits - 1)
+            fn(slots_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+}
 
 std::uint64_t TweenEngine::MakeId(std::size_t index, std::uint32_t serial) {
     return (static_cast<std::uint64_t>(serial) << 16) | static_cast<std::uint64_t>(index + 1);
@@ -37,6 +45,7 @@ TweenHandle TweenEngine::Allocate(TweenKind kind, float duration, GameObject* ta
         cursor_ = (i + 1) % kCapacity;
         slot = TweenSlot{};
         slot.used = true;
+        usedBits_[i / 64] |= std::uint64_t{1} << (i % 64);
         slot.fresh = inPass_;
         slot.serial = nextSerial_++;
         if (nextSerial_ == 0) nextSerial_ = 1;
@@ -62,6 +71,8 @@ void TweenEngine::Free(TweenSlot& slot) {
     if (!slot.used) return;
     const auto steps = std::move(slot.steps);
     const std::uint32_t serial = slot.serial;
+    const auto i = static_cast<std::size_t>(&slot - slots_.data());
+    usedBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     slot = TweenSlot{};
     slot.serial = serial;
     reportedFull_ = false;
@@ -142,27 +153,29 @@ void TweenEngine::Kill(std::uint64_t id, bool complete) {
 
 int TweenEngine::Kill(const GameObject& target) {
     int killed = 0;
-    for (TweenSlot& slot : slots_)
+    ForEachUsed([&](TweenSlot& slot) {
         if (slot.used && slot.targetKey == &target) {
             Free(slot);
             ++killed;
         }
+    });
     return killed;
 }
 
 void TweenEngine::KillAll() {
-    for (TweenSlot& slot : slots_) Free(slot);
+    ForEachUsed([this](TweenSlot& slot) { Free(slot); });
 }
 
 bool TweenEngine::IsTweening(const GameObject& target) const {
-    for (const TweenSlot& slot : slots_)
-        if (slot.used && slot.targetKey == &target && slot.target) return true;
-    return false;
+    bool found = false;
+    const_cast<TweenEngine*>(this)->ForEachUsed(
+        [&](const TweenSlot& slot) { found = found || (slot.used && slot.targetKey == &target && slot.target); });
+    return found;
 }
 
 std::size_t TweenEngine::ActiveCount() const {
     std::size_t n = 0;
-    for (const TweenSlot& slot : slots_) n += slot.used ? 1 : 0;
+    for (const std::uint64_t bits : usedBits_) n += static_cast<std::size_t>(std::popcount(bits));
     return n;
 }
 
@@ -292,10 +305,11 @@ void TweenEngine::Update() {
 
 void TweenEngine::Advance(float scaledDelta, float unscaledDelta) {
     inPass_ = true;
-    for (TweenSlot& slot : slots_)
+    ForEachUsed([&](TweenSlot& slot) {
         if (slot.used && !slot.fresh && slot.sequence == 0) Step(slot, scaledDelta, unscaledDelta);
+    });
     inPass_ = false;
-    for (TweenSlot& slot : slots_) slot.fresh = false;
+    ForEachUsed([](TweenSlot& slot) { slot.fresh = false; });
 }
 
 bool TweenHandle::running() const { return engine_ && engine_->Find(id_) != nullptr; }

@@ -64,9 +64,16 @@ private:
     float StepSequence(TweenSlot& slot, float scaledDelta, float unscaledDelta);
     void Complete(TweenSlot& slot);
     static std::uint64_t MakeId(std::size_t index, std::uint32_t serial);
+    // Calls fn on each slot in use, in slot order; slots freed on the way are
+    // still passed (check `used`), slots taken on the way may be skipped.
+    template <class Fn>
+    void ForEachUsed(Fn&& fn);
 
     Engine& engine_;
     std::array<TweenSlot, kCapacity> slots_{};
+    // One bit a slot in use: a frame visits the few live tweens, not the pool.
+    static constexpr std::size_t kWords = (kCapacity + 63) / 64;
+    std::array<std::uint64_t, kWords> usedBits_{};
     std::uint32_t nextSerial_ = 1;
     std::size_t cursor_ = 0;
     bool inPass_ = false;
