@@ -133,6 +133,7 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     bool dontDestroyOnLoad_ = false;
+    bool freeing_ = false; // set by the scene just before it frees the object
     GameObject* parent_ = nullptr;
     int staticColliders_ = 0; // built body-less colliders at and below
 

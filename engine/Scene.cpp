@@ -1,7 +1,6 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -103,9 +102,9 @@ void Scene::DestroyNow(GameObject* object) {
         object->parent_ = nullptr;
     }
     StructureChanged();
-    std::unordered_set<GameObject*> doomed(still.begin(), still.end());
+    for (GameObject* o : still) o->freeing_ = true;
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; }),
+                                  [](const std::unique_ptr<GameObject>& o) { return o->freeing_; }),
                    objects_.end());
 }
 
