@@ -263,12 +263,13 @@ ObjectTemplate Board() {
     return t;
 }
 
-// A plank on a pin: the plank is the hinged door, the pin a metal disc in front.
+// A plank on a pin: the plank is the hinged door, the pin a metal disc in
+// front, wider than the plank so the pivot reads on a phone.
 ObjectTemplate SeeSaw() {
     ObjectTemplate t = Hinged("SeeSaw", B::SeeSaw, 0, 0.0f, 2.0f);
     t.parts[0].colliders = {Box()};
     t.parts[0].look = Quad(kWood);
-    t.parts.push_back(PartDef{"Pin", "", "", -1, {0, 0, -0.2f}, {0.7f, 0.7f, 1}, {}, {}, Disc(kMetal), R::None, false});
+    t.parts.push_back(PartDef{"Pin", "", "", -1, {0, 0, -0.2f}, {1.3f, 1.3f, 1}, {}, {}, Disc(kMetal), R::None, false});
     return t;
 }
 
