@@ -65,7 +65,7 @@ bool OpenPlatform(const AppOptions& options, Platform& p) {
 } // namespace
 
 int AppShell::Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame,
-                  const MoreFrames& afterFrame, const FrameTimes& frameTimes) {
+                  const MoreFrames& afterFrame, const FrameTimes& frameTimes, const FrameShot& frameShot) {
     Platform p;
     if (!OpenPlatform(options, p)) {
         platform::Log::Error("sandpath: cannot open a window; try --headless");
@@ -103,6 +103,10 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
         if (lastFrame && !options.screenshot.empty() &&
             !platform::ImageFile::SavePng(p.backend->ReadPixels(), options.screenshot))
             return 1;
+        if (frameShot) {
+            const std::filesystem::path shot = frameShot(engine);
+            if (!shot.empty() && !platform::ImageFile::SavePng(p.backend->ReadPixels(), shot)) return 1;
+        }
         if (!more) break;
         p.backend->Present();
         if (options.frameStats)

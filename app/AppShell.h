@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 
 #include "app/AppOptions.h"
@@ -18,6 +19,9 @@ public:
     using EngineHook = std::function<void(engine::Engine&)>;
     using MoreFrames = std::function<bool(engine::Engine&)>;
     using FrameTimes = std::function<float(int frame)>;
+    // Where to save this frame's picture, or an empty path (tests that
+    // look at several moments of one run).
+    using FrameShot = std::function<std::filesystem::path(engine::Engine&)>;
     static int Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame = {},
-                   const MoreFrames& afterFrame = {}, const FrameTimes& frameTimes = {});
+                   const MoreFrames& afterFrame = {}, const FrameTimes& frameTimes = {}, const FrameShot& frameShot = {});
 };

@@ -46,6 +46,8 @@ public:
     static constexpr bool pausePhysicsInOtherScreens = true;
     static constexpr float splashMargin = 0.2f;
     static constexpr std::string_view appStoreUrl = "https://store.sandpath.example/app/sandpath";
+    // The publisher's page for players who would like to make levels.
+    static constexpr std::string_view levelMakerContactUrl = "https://sandpath.example/level-makers/";
     static constexpr bool server_backend = true;
     static constexpr bool showQualitySettings = false;
     static constexpr bool fakeLight = false;

@@ -62,6 +62,7 @@ void GameManager::InstallScreenCommands() {
         if (playerData && level && level->id == level_id) playerData->LevelCompleted(*level);
     };
     commands.pausePhysics = [this] { PausePhysics(); };
+    commands.isPhysicsPaused = [this] { return physicsPaused; };
     commands.resumePhysics = [this] {
         // The guided first level waits for the player's first touch.
         if (!solutions().guided.WaitsForTouch()) ResumePhysics();

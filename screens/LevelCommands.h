@@ -21,6 +21,7 @@ struct LevelCommands {
     std::function<void()> pausePhysics;
     // Resumes, unless the guided first level waits for its first touch.
     std::function<void()> resumePhysics;
+    std::function<bool()> isPhysicsPaused;
     // --- Leaving a level
     std::function<void()> clearSolutionArrow;
     // Ends a recording unsaved (which restarts the level).

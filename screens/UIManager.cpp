@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/EditState.h"
+#include "core/GameGlobals.h"
 #include "core/LocalizationManager.h"
 #include "core/Logger.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "monetisation/CloudService.h"
+#include "platform/Preferences.h"
+#include "platform/WebBrowser.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "screens/GameOverView.h"
 #include "screens/GameView.h"
@@ -19,6 +22,7 @@
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelPlateScript.h"
 #include "screens/MainView.h"
+#include "screens/PopupView.h"
 #include "screens/SkipButton.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
@@ -222,8 +226,7 @@ void UIManager::LevelCompleted(int level_id, bool firstTime) {
         solved = db->GetNumberOfSolvedLevels(-1);
         Logger::Log("solved " + std::to_string(solved) + " of " + std::to_string(count) + " in picker " +
                     std::to_string(picker));
-        if (picker == kMainPickerId && firstTime && solved == count && GJAnalyticsManager::instance)
-            GJAnalyticsManager::instance->AllLevelsCompleted(solved, db->GetTotalTimeSpent());
+        if (picker == kMainPickerId && firstTime && solved == count) AllLevelsSolved(solved, true);
     }
     if (LevelCompleteView::instance) LevelCompleteView::instance->Show(level_id, firstTime);
     // Credits the level's coins and stores the next level, so a restart of
@@ -231,6 +234,27 @@ void UIManager::LevelCompleted(int level_id, bool firstTime) {
     LevelCommands::Run(LevelCommands::current.creditCompletedLevel, level_id);
     StateDidChange(GameState::levelCompletedView);
 }
+
+void UIManager::AllLevelsSolved(int levels, bool firstTime) {
+    LocalDB* db = instance ? instance->localDB : nullptr;
+    platform::Preferences* prefs = instance ? instance->preferences : nullptr;
+    const int asked = prefs ? prefs->GetInt("wizard_request", 0) : 0;
+    const bool designer = db && db->isWizard;
+    const RemoteConfigHandler* remote = RemoteConfigHandler::Instance();
+    const bool wanted = remote && remote->GetValue<int>("level_designers_wanted") == 1;
+    if (prefs && asked < 3 && !designer && !wanted) {
+        prefs->SetInt("wizard_request", asked + 1);
+        PopupView::Open(LocalizationManager::GetLocalizedValue("Congrats", "Congratulations"),
+                        "You have completed all current levels! Would you like become a Level Maker and create new levels?",
+                        "Yes", std::string("No thanks"), [] { LevelMakerYesTapped(); }, {}, "LevelMaker", true);
+    }
+    if (firstTime && db && GJAnalyticsManager::instance) {
+        GJAnalyticsManager::instance->AllLevelsCompleted(levels, db->GetTotalTimeSpent());
+        GJAnalyticsManager::instance->ScreenViewed("all-levels-solved");
+    }
+}
+
+void UIManager::LevelMakerYesTapped() { platform::WebBrowser::Open(std::string(GameGlobals::levelMakerContactUrl)); }
 
 void UIManager::ShowSavingFailedPopup() {
     ++savingFailedPopups;
@@ -309,6 +333,25 @@ void UIManager::closePopup(engine::GameObject*& popup, const std::function<void(
     if (popup) scene().Destroy(popup);
     popup = nullptr;
     if (callback) callback();
+}
+
+void UIManager::ShowGameplayUpdatePopup() {
+    if (!instance) {
+        Logger::Log("ShowGameplayUpdatePopup: no screens to show it on");
+        return;
+    }
+    UIManager& self = *instance;
+    if (self.gameInfoPopup && !self.popupInstance) self.popupInstance = self.gameInfoPopup(self.gameObject());
+    if (!self.popupInstance) return;
+    for (engine::ui::Button* button : self.popupInstance->GetComponentsInChildren<engine::ui::Button>(true)) {
+        button->onClick.Clear();
+        button->onClick.Subscribe([&self] { self.closePopup(self.popupInstance, {}); });
+    }
+    const auto texts = self.popupInstance->GetComponentsInChildren<engine::ui::Text>(true);
+    const std::vector<std::string>& keys = self.gameUpdateLocalizationKeys;
+    // The first two texts (the title and its shadow) both show the first key.
+    for (std::size_t k = 0; k <= keys.size() && k < texts.size() && !keys.empty(); ++k)
+        texts[k]->text = LocalizationManager::GetLocalizedValue(keys[k == 0 ? 0 : k - 1]);
 }
 
 void UIManager::ShowNoInternetPopup(bool displayHomeScreenButton, std::function<void()> onRetryClicked,

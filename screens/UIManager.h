@@ -14,6 +14,9 @@ namespace engine::ui {
 class RectTransform;
 class Text;
 }
+namespace platform {
+class Preferences;
+}
 class LocalDB;
 class PlayerData;
 
@@ -36,6 +39,7 @@ public:
     // Set by the scene; without them the screens show no level data.
     LocalDB* localDB = nullptr;
     PlayerData* playerData = nullptr;
+    platform::Preferences* preferences = nullptr;
     engine::ui::RectTransform* canvasTransform = nullptr;
     engine::ui::Text* solutionsLabel = nullptr;
     engine::GameObject* solutionsIcon = nullptr;
@@ -46,6 +50,11 @@ public:
     std::function<engine::GameObject*(engine::GameObject& parent)> noInternetPopupTemplate;
     engine::GameObject* noInternetPopup = nullptr;
     std::vector<std::string> noInternetLocalizationKeys;
+    // The gameplay-update popup: texts in hierarchy order are the title, its
+    // shadow, the body, then the buttons' labels; every button closes it.
+    std::function<engine::GameObject*(engine::GameObject& parent)> gameInfoPopup;
+    engine::GameObject* popupInstance = nullptr;
+    std::vector<std::string> gameUpdateLocalizationKeys;
 
     // Returns at once when not forced and already in that state. A game-view
     // request opens the level two frames later (EnterGameView); without a
@@ -58,6 +67,10 @@ public:
     static void StartsLevel(const std::function<void()>& tap);
 
     static void LevelCompleted(int level_id, bool firstTime);
+    // Every level of the main map is solved: the analytics event and, at
+    // most three times an install, the offer to become a level maker.
+    static void AllLevelsSolved(int levels, bool firstTime);
+    static void LevelMakerYesTapped();
     static void BackButtonTapped();
     static void NextLevelTapped();
     static void OkTapped() { StateDidChange(GameState::stageView, false); }
@@ -69,6 +82,7 @@ public:
 
     static void ShowNoInternetPopup(bool displayHomeScreenButton, std::function<void()> onRetryClicked = {},
                                     std::function<void()> onHomeClicked = {});
+    static void ShowGameplayUpdatePopup();
     // The player's progress could not be stored (a full disk): the player is told.
     static void ShowSavingFailedPopup();
 

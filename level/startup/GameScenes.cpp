@@ -18,6 +18,15 @@
 #include "screens/MainView.h"
 #include "screens/MessageToast.h"
 #include "screens/NoInternetPopup.h"
+#include "screens/AdPlaceholderView.h"
+#include "screens/AlertView.h"
+#include "screens/ConsentDialogView.h"
+#include "screens/GameplayUpdatePopup.h"
+#include "screens/NoCoinsPopup.h"
+#include "screens/NotEnoughStarsPopup.h"
+#include "screens/PopupView.h"
+#include "screens/UIScreenHooks.h"
+#include "screens/UpdatePopup.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
@@ -64,6 +73,8 @@ engine::GameObject& AddCanvas(engine::Scene& scene, const char* name, int order)
 
 // Over every other screen, the tutorial's dialog included.
 constexpr int kLoadingCanvasOrder = TutorialDialogView::sortingOrder + 10;
+// Over the screens, under the tutorial's dialog.
+constexpr int kPopupCanvasOrder = TutorialDialogView::sortingOrder - 10;
 
 LoadingScreen* AddLoadingScreen(engine::Scene& scene) {
     engine::GameObject& canvas = AddCanvas(scene, "LoadingCanvas", kLoadingCanvasOrder);
@@ -105,6 +116,22 @@ void AddServices(engine::Scene& scene, GameSession& session) {
     };
 }
 
+// The small windows over every screen, and what the ad network shows over
+// everything else.
+void AddPopups(engine::Scene& scene, GameSession& session, GameManager& game) {
+    engine::GameObject& popups = AddCanvas(scene, "PopupCanvas", kPopupCanvasOrder);
+    scene.CreateObject("PopupView", &popups)->AddComponent<PopupView>();
+    scene.CreateObject("AlertView", &popups)->AddComponent<AlertView>()->hideBannerAd = [&game] { game.HideBannerAd(); };
+    scene.CreateObject("NoCoinsPopup", &popups)->AddComponent<NoCoinsPopup>();
+    scene.CreateObject("NotEnoughStarsPopup", &popups)->AddComponent<NotEnoughStarsPopup>();
+    auto* update = scene.CreateObject("UpdatePopup", &popups)->AddComponent<UpdatePopup>();
+    update->remote = &session.remoteValues();
+    update->appVersion = LocalDBOptions::BuildAppVersion();
+    engine::GameObject& network = AddCanvas(scene, "AdNetworkCanvas", AdPlaceholderView::sortingOrder);
+    scene.CreateObject("AdPlaceholderView", &network)->AddComponent<AdPlaceholderView>()->network = &session.cloud().ads;
+    scene.CreateObject("ConsentDialogView", &network)->AddComponent<ConsentDialogView>()->network = &session.cloud().ads;
+}
+
 } // namespace
 
 void GameScenes::Register(engine::Scene& scene, GameSession& session) {
@@ -135,6 +162,8 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     services.remote = &session.remoteValues();
     services.crash = &CrashMetadata::Instance();
     services.analytics = &session.analyticsHooks();
+    static UIScreenHooks screenHooks;
+    services.screens = &screenHooks;
     PlayerData* player = session.localDB() ? &session.CreatePlayerData(services) : nullptr;
     auto* game = root->AddComponent<GameManager>();
     // Only the game manager that became the instance keeps the clocks: a
@@ -182,6 +211,9 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     ui->canvasTransform = canvas.GetComponent<engine::ui::RectTransform>();
     ui->noInternetPopupTemplate = [](engine::GameObject& parent) { return NoInternetPopup::Build(parent); };
     ui->noInternetLocalizationKeys = NoInternetPopup::LocalizationKeys();
+    ui->gameInfoPopup = [](engine::GameObject& parent) { return GameplayUpdatePopup::Build(parent); };
+    ui->gameUpdateLocalizationKeys = GameplayUpdatePopup::LocalizationKeys();
+    ui->preferences = &session.preferences();
     scene.CreateObject("GameView", &canvas)->AddComponent<GameView>();
     scene.CreateObject("MainView", &canvas)->AddComponent<MainView>();
     scene.CreateObject("LevelCompleteView", &canvas)->AddComponent<LevelCompleteView>();
@@ -192,6 +224,7 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     tutorial->tutorialDialogView =
         scene.CreateObject("TutorialDialogView", &tutorialCanvas)->AddComponent<TutorialDialogView>();
     scene.CreateObject("MessageToast", &tutorialCanvas)->AddComponent<MessageToast>();
+    AddPopups(scene, session, *game);
     LoadingScreen* loading = AddLoadingScreen(scene);
     loading->SetInformation("Digging a shaft");
 

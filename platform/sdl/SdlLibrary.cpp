@@ -24,6 +24,8 @@ void SdlLibrary::Bind(SharedLibrary& library, SdlLibrary& api) {
     library.Resolve("SDL_FreeSurface", api.FreeSurface);
     library.Resolve("SDL_GetPreferredLocales", api.GetPreferredLocales);
     library.Resolve("SDL_free", api.free);
+    library.Resolve("SDL_WasInit", api.WasInit);
+    library.Resolve("SDL_OpenURL", api.OpenURL);
 }
 
 const SdlLibrary* SdlLibrary::Get(std::string* error) { return LoadedApi<SdlLibrary>(error); }

@@ -31,6 +31,8 @@ struct SdlLibrary {
     decltype(&::SDL_FreeSurface) FreeSurface = nullptr;
     decltype(&::SDL_GetPreferredLocales) GetPreferredLocales = nullptr;
     decltype(&::SDL_free) free = nullptr;
+    decltype(&::SDL_WasInit) WasInit = nullptr;
+    decltype(&::SDL_OpenURL) OpenURL = nullptr;
 
     static void Bind(SharedLibrary& library, SdlLibrary& api);
     // Null (and `error`, when given, says why) when SDL2 cannot be loaded.

@@ -1,5 +1,7 @@
 #include "platform/services/simulated/SimulatedAdMediation.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void SimulatedAdMediation::Initialise(std::string_view, std::function<void()> initialised) {
@@ -37,9 +39,18 @@ void SimulatedAdMediation::Show(const std::string& unit, const std::string& plac
 }
 
 void SimulatedAdMediation::Close(double now) {
-    for (Pending& p : pending_)
-        if (p.kind == Kind::Close) p.due = now;
+    for (Pending& p : pending_) {
+        if (p.kind != Kind::Close) continue;
+        p.early = p.due > now;
+        p.due = now;
+    }
     Poll(now);
+}
+
+double SimulatedAdMediation::SecondsLeft(double now) const {
+    for (const Pending& p : pending_)
+        if (p.kind == Kind::Close) return std::max(0.0, p.due - now);
+    return 0.0;
 }
 
 void SimulatedAdMediation::CreateBanner(const std::string& unit) { log_.Record("ads", "CreateBanner", {{"unit", unit}}); }
@@ -58,7 +69,23 @@ void SimulatedAdMediation::SetHasUserConsent(bool value) {
 
 void SimulatedAdMediation::ShowConsentDialog(std::function<void()> done) {
     log_.Record("ads", "ShowConsentDialog");
-    if (done) done();
+    // A second request while it shows answers when the first does.
+    if (consentDialog_) {
+        consentDialog_ = [first = std::move(consentDialog_), done = std::move(done)] {
+            first();
+            if (done) done();
+        };
+        return;
+    }
+    consentDialog_ = done ? std::move(done) : [] {};
+}
+
+void SimulatedAdMediation::AnswerConsentDialog(bool answer) {
+    if (!consentDialog_) return;
+    SetHasUserConsent(answer);
+    auto done = std::move(consentDialog_);
+    consentDialog_ = nullptr;
+    done();
 }
 
 void SimulatedAdMediation::Poll(double now) {
@@ -101,7 +128,7 @@ void SimulatedAdMediation::Poll(double now) {
             pending_.push_back({Kind::Close, p.unit, now + showSeconds});
             break;
         case Kind::Close:
-            if (script.grantsReward && listener_.rewardReceived) listener_.rewardReceived(p.unit, "coins", 1, info);
+            if (script.grantsReward && !p.early && listener_.rewardReceived) listener_.rewardReceived(p.unit, "coins", 1, info);
             onScreen_.reset();
             if (listener_.hidden) listener_.hidden(p.unit, info);
             break;

@@ -42,8 +42,14 @@ public:
 
     // The advert on screen, if any: what a desktop shows as a placeholder.
     const std::optional<AdInfo>& OnScreen() const { return onScreen_; }
-    // Closes the advert on screen now (a tap on its close button).
+    // Closes the advert on screen now (a tap on its close button); a
+    // rewarded advert closed before its time grants nothing.
     void Close(double now);
+    // Seconds until the advert on screen closes by itself (0 when none shows).
+    double SecondsLeft(double now) const;
+    // The consent dialog waits for the player's answer.
+    bool ConsentDialogShowing() const { return consentDialog_ != nullptr; }
+    void AnswerConsentDialog(bool consent);
 
     std::map<std::string, UnitScript> units;
     double showSeconds = 3.0;
@@ -56,6 +62,7 @@ private:
         Kind kind;
         std::string unit;
         double due;
+        bool early = false;
     };
     UnitScript Script(const std::string& unit) const;
     AdInfo Info(const std::string& unit, const std::string& placement = {}) const;
@@ -68,6 +75,7 @@ private:
     std::vector<Pending> pending_;
     std::optional<AdInfo> onScreen_;
     double now_ = 0.0;
+    std::function<void()> consentDialog_;
 };
 
 } // namespace platform
