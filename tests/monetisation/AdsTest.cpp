@@ -262,6 +262,39 @@ TEST_F(Ads, BannersKeepToNoAdsAndSwitchUnitsOnFailure) {
     EXPECT_TRUE(ads->checkHighQualityBanner);
 }
 
+TEST_F(Ads, AnInterstitialThatCannotShowAnswersOnceAndIsNoLongerOnScreen) {
+    FirstAccountDone();
+    network.units[kInterstitial].displayError = "AdNotReady";
+    LoadInterstitial();
+    int completions = 0;
+    ads->ShowInterstitial("PLACEMENT", [&] { ++completions; }, false, "test");
+    Frames(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(ads->IsInterstitialVisible);
+    network.units[kInterstitial].loadError = "NoFill"; // later failures find no callback to run again
+    Frames(60 * 5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Ads, ABannerThatKeepsFailingIsAskedForLessAndLessOften) {
+    network.units[kBanner].loadError = "NoFill";
+    network.units[kBannerHQ].loadError = "NoFill";
+    ads->showBannerAd = [this] { ads->RequestBannerTest(); };
+    ads->RequestBannerTest();
+    std::vector<double> at;
+    std::size_t seen = 0;
+    for (int i = 0; i < 60 * 60; ++i) {
+        Frames(1);
+        for (; seen < log.Calls("ads", "CreateBanner").size(); ++seen) at.push_back(now);
+    }
+    // The other unit at once, then waits: a minute of failures is a handful of requests, not one a frame.
+    // The other unit at once, then never two requests within two seconds.
+    ASSERT_GE(at.size(), 3u);
+    EXPECT_LE(at.size(), 15u);
+    EXPECT_NEAR(at[1] - at[0], 0.0, 0.05);
+    for (std::size_t i = 2; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 1.9) << i;
+}
+
 TEST(InterstitialSchedule, PiecesAndDays) {
     EXPECT_EQ(InterstitialRemoteDataParser("0_120,3_90,7_60").GetAdBetweenSeconds(2), 120);
     EXPECT_EQ(InterstitialRemoteDataParser("0_120,3_90,7_60").GetAdBetweenSeconds(7), 60);

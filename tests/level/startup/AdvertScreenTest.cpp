@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/GameGlobals.h"
+#include "platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,6 +113,26 @@ TEST_F(AdvertScreens, TheConsentDialogKeepsThePlayersAnswerAndTellsTheCallerItCl
     Tap("DeclineButton");
     EXPECT_FALSE(network().consent);
     EXPECT_EQ(closed, 1);
+}
+
+TEST(AdvertStart, TheAdNetworksKeyIsInNoLogAndNoRecordedCall) {
+    std::string logged;
+    const auto previous = platform::Log::SetSink([&logged](platform::LogLevel, std::string_view line) {
+        logged.append(line).push_back('\n');
+    });
+    testsupport::TempDir data;
+    {
+        GameRun run(data.path());
+        ASSERT_TRUE(run.RunUntilLevelShown());
+        ASSERT_TRUE(run.session.cloud().ads.IsInitialised());
+    }
+    platform::Log::SetSink(previous);
+    const std::string key(GameGlobals::MaxSdkKey);
+    EXPECT_EQ(logged.find(key), std::string::npos);
+    std::ifstream calls(data.path() / GameSession::serviceLogFile);
+    const std::string recorded((std::istreambuf_iterator<char>(calls)), std::istreambuf_iterator<char>());
+    EXPECT_NE(recorded.find("Initialise"), std::string::npos) << "the network's start is recorded";
+    EXPECT_EQ(recorded.find(key), std::string::npos);
 }
 
 } // namespace
