@@ -96,6 +96,7 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
         engine.input().SetTouches(ToEngine(touches.Frame()));
         engine.input().screenSize = glm::vec2(p.backend->drawableSize());
         engine.input().safeAreaInsets = options.safeArea;
+        engine.input().leftAltHeld = p.input->LeftAltHeld();
         if (beforeFrame) beforeFrame(engine);
         engine.Frame(delta);
         const bool more = !afterFrame || afterFrame(engine);

@@ -31,6 +31,8 @@ public:
     // Pixels at each edge hidden by a notch or rounded corners: left, bottom,
     // right, top. Zero on a desktop window.
     glm::vec4 safeAreaInsets{0.0f};
+    // The keyboard's left Alt key, where there is a keyboard (staff tools).
+    bool leftAltHeld = false;
 
     void SetTouches(std::vector<Touch> touches) {
         QueueStepTouches(touches);

@@ -57,6 +57,7 @@ void GameManager::InstallScreenCommands() {
     commands.levelUp = [this](bool showAd) { LevelUp(showAd); };
     commands.back = [this] { BackButtonTapped(); };
     commands.play = [this] { PlayButtonTapped(); };
+    commands.switchToLevel = [this](int level_id) { SwitchToLevel(level_id, false); };
     commands.cleanupLevel = [this] { CleanupLevel(); };
     commands.creditCompletedLevel = [this](int level_id) {
         if (playerData && level && level->id == level_id) playerData->LevelCompleted(*level);

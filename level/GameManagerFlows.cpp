@@ -67,7 +67,35 @@ void GameManager::EnterGameView() {
     StartLevel(CurrentLevelId());
 }
 
-void GameManager::PlayButtonTapped() { UIManager::StateDidChange(GameState::gameView); }
+void GameManager::PlayButtonTapped() {
+    if (playerData && store && flowStore) {
+        const int id = playerData->level_id;
+        if (id != playerData->LastLevelCellTappedId()) {
+            const std::optional<Level> level = store->GetLevelForID(id);
+            const std::optional<LevelStats> stats = store->FindLevelStats(id);
+            const int stage = level ? level->stage_id : 0;
+            if (flowStore->IsStageLocked(stage) || !stats || stats->unlocked == 0) {
+                UIManager::StateDidChange(GameState::stageView);
+                StageView::ScrollLockedStage(stage);
+                return;
+            }
+            if (stats->solved > 0) {
+                const NextLevelInfo next = flowStore->FindNextLockedLevelInfo(id);
+                if (flowStore->IsStageLocked(next.stage_id)) {
+                    UIManager::StateDidChange(GameState::stageView);
+                    StageView::ScrollLockedStage(next.stage_id);
+                    return;
+                }
+                const std::optional<LevelStats> nextStats = store->FindLevelStats(next.level_id);
+                // An unreadable next level is never made the current one.
+                const std::optional<Level> nextLevel = store->GetLevelForID(next.level_id);
+                if ((!nextStats || nextStats->solved == 0) && nextLevel && LevelData::FromJson(nextLevel->leveldata))
+                    playerData->level_id = next.level_id;
+            }
+        }
+    }
+    UIManager::StateDidChange(GameState::gameView);
+}
 
 void GameManager::StartLevel(int level_id) {
     if (GJAnalyticsManager* hub = GJAnalyticsManager::instance; hub && CloudService::IsServiceActivated()) {

@@ -14,6 +14,8 @@ struct LevelCommands {
     std::function<void(bool)> levelUp;
     std::function<void()> back;
     std::function<void()> play;
+    // Opens that level from a picker's cell.
+    std::function<void(int level_id)> switchToLevel;
     std::function<void()> cleanupLevel;
     // Credits a won level's coins and stores the next level.
     std::function<void(int level_id)> creditCompletedLevel;

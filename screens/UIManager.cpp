@@ -18,12 +18,14 @@
 #include "monetisation/GJAnalyticsManager.h"
 #include "screens/GameOverView.h"
 #include "screens/GameView.h"
+#include "screens/InsaneView.h"
 #include "screens/LevelCommands.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelPlateScript.h"
 #include "screens/MainView.h"
 #include "screens/PopupView.h"
 #include "screens/SkipButton.h"
+#include "screens/StageView.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "store/RemoteConfigHandler.h"
@@ -102,12 +104,20 @@ void UIManager::StateDidChange(GameState newState, bool forceState) {
         LevelCommands::Run(LevelCommands::current.resumePhysics);
         return;
     case GameState::stageView:
-    case GameState::insaneView:
         Pause();
+        HideView<InsaneView>();
+        ShowView<StageView>();
         ShowView<MainView>();
         HideView<GameView>();
         backState = newState;
-        if (newState == GameState::stageView) ScreenViewed("level-picker");
+        ScreenViewed("level-picker");
+        break;
+    case GameState::insaneView:
+        Pause();
+        ShowView<InsaneView>();
+        ShowView<MainView>();
+        HideView<GameView>();
+        backState = newState;
         break;
     case GameState::shopView:
         Pause();
@@ -165,6 +175,8 @@ void UIManager::EnterMainView(GameState newState) {
     Pause();
     if (EditState::current.levelEditorEnabled) EditState::current.levelEditorEnabled = false;
     HideView<GameOverView>();
+    HideView<StageView>();
+    HideView<InsaneView>();
     HideView<GameView>();
     HideView<LevelCompleteView>();
     backState = GameState::mainView;
@@ -183,6 +195,8 @@ engine::Routine UIManager::EnterGameView(GameState newState) {
     HideView<MainView>();
     co_await engine::NextFrame{};
     LevelCommands::Run(LevelCommands::current.resumePhysics);
+    HideView<StageView>();
+    HideView<InsaneView>();
     HideView<LevelCompleteView>();
     // Counted before the display shows: its first showing uploads the
     // statistics, which then carry this start too.
@@ -277,6 +291,15 @@ void UIManager::BackButtonTapped() {
         LevelCommands::Run(LevelCommands::current.releaseUnusedMemory);
     }
     StateDidChange(backState, false);
+}
+
+void UIManager::LevelCellTapped(int level_id) {
+    StartsLevel([level_id] {
+        Logger::Log("Level cell tapped:" + std::to_string(level_id));
+        HideView<InsaneView>();
+        if (instance && instance->playerData) instance->playerData->SetLastLevelCellTappedId(level_id);
+        LevelCommands::Run(LevelCommands::current.switchToLevel, level_id);
+    });
 }
 
 void UIManager::NextLevelTapped() {

@@ -73,6 +73,9 @@ public:
     static void LevelMakerYesTapped();
     static void BackButtonTapped();
     static void NextLevelTapped();
+    // A picker's open cell was tapped: its level opens, and back from it
+    // leads to that picker.
+    static void LevelCellTapped(int level_id);
     static void OkTapped() { StateDidChange(GameState::stageView, false); }
     static void CheckForBannerAds();
     static void UpdateSolutionsWallet(int solutions, bool unlocked);

@@ -109,6 +109,15 @@ add_test(NAME render_looks_screenshots_xvfb
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
 xvfb-run -a -s '-screen 0 1280x1024x24' \"$1\" --gtest_filter='*LooksShot*'"
     sh $<TARGET_FILE:app_tests>)
+# The main menu and the stage picker on three phone shapes (tests/app/MenuScreenshotTest).
+add_test(NAME render_menu_screenshots_xvfb
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
+xvfb-run -a -s '-screen 0 1280x1280x24' \"$1\" --gtest_filter='*MenuShot*'"
+    sh $<TARGET_FILE:app_tests>)
+set_tests_properties(render_menu_screenshots_xvfb PROPERTIES
+  SKIP_RETURN_CODE 77
+  TIMEOUT 300
+  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 set_tests_properties(render_looks_screenshots_xvfb PROPERTIES
   SKIP_RETURN_CODE 77
   TIMEOUT 300

@@ -15,7 +15,9 @@
 #include "screens/LevelCompleteView.h"
 #include "screens/CheatsManager.h"
 #include "screens/LoadingScreen.h"
+#include "screens/InsaneView.h"
 #include "screens/MainView.h"
+#include "screens/StageView.h"
 #include "screens/MessageToast.h"
 #include "screens/NoInternetPopup.h"
 #include "screens/AdPlaceholderView.h"
@@ -215,7 +217,12 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     ui->gameUpdateLocalizationKeys = GameplayUpdatePopup::LocalizationKeys();
     ui->preferences = &session.preferences();
     scene.CreateObject("GameView", &canvas)->AddComponent<GameView>();
-    scene.CreateObject("MainView", &canvas)->AddComponent<MainView>();
+    auto* menu = scene.CreateObject("MainView", &canvas)->AddComponent<MainView>();
+    menu->showBanner = [game] { game->ShowBannerAd(); };
+    platform::SimulatedCloudServices& cloud = session.cloud();
+    menu->adsInitialised = [&cloud] { return cloud.ads.IsInitialised(); };
+    scene.CreateObject("StageView", &canvas)->AddComponent<StageView>();
+    scene.CreateObject("InsaneView", &canvas)->AddComponent<InsaneView>();
     scene.CreateObject("LevelCompleteView", &canvas)->AddComponent<LevelCompleteView>();
     scene.CreateObject("GameOverView", &canvas)->AddComponent<GameOverView>();
     scene.CreateObject("CheatsManager")->AddComponent<CheatsManager>()->localDB = session.localDB();

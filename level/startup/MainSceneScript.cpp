@@ -15,6 +15,7 @@
 #include "screens/CheatsManager.h"
 #include "screens/GameView.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
 #include "store/LocalDB.h"
@@ -128,6 +129,14 @@ void MainSceneScript::FinishUserData() {
     player.SetLastUnlockedLevelId(db.GetLastUnlockedLevelId());
     db.SyncUsersData();
     if (CheatsManager::instance) CheatsManager::instance->InitializeCheats();
+    if (MainView* menu = MainView::instance) {
+        menu->ShowLevelEditorButtonForWizards();
+        menu->UpdateTaskBtnState();
+        menu->UpdateDailyRewardButtonState();
+        menu->CheckRVTimerStatus();
+        menu->CheckBannerAds();
+        menu->UpdateButtonsLockStatus();
+    }
     GameManager::instance->autoSimulateTouch = RemoteInt("autosimulatesolution") == 1;
     ShowText("");
     if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->CheckNewDay();
@@ -142,6 +151,7 @@ void MainSceneScript::FinishUserData() {
 engine::Routine MainSceneScript::CoroutineForFtueSync() {
     // The tutorial's state is synced by the user-data sync.
     co_await engine::WaitUntil{[this] { return userDataSynced && TutorialManager::instance; }};
+    TutorialManager::instance->isFtueSynced = true;
     co_await ForcePlayFirstLevel();
 }
 

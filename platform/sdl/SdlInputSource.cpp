@@ -83,4 +83,6 @@ void SdlInputSource::Handle(const SDL_Event& event, TouchTracker& touches) {
     }
 }
 
+bool SdlInputSource::LeftAltHeld() const { return (SDL_GetModState() & KMOD_LALT) != 0; }
+
 } // namespace platform

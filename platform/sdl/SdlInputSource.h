@@ -25,6 +25,7 @@ public:
     explicit SdlInputSource(const SdlWindow& window);
     explicit SdlInputSource(std::function<ScreenGeometry()> geometry) : geometry_(std::move(geometry)) {}
     bool Poll(TouchTracker& touches) override;
+    bool LeftAltHeld() const override;
 
 private:
     void Handle(const SDL_Event& event, TouchTracker& touches);
