@@ -34,6 +34,8 @@
 
 using namespace engine::ui;
 
+const bool MainView::developmentBuild = SANDPATH_DEVELOPMENT != 0;
+
 namespace {
 
 constexpr float kRoundButton = 170.0f;
@@ -313,7 +315,7 @@ void MainView::RunBannerHandler() {
 
 void MainView::ShowLevelEditorButtonForWizards() {
     const LocalDB* db = Store();
-    const bool available = SANDPATH_DEVELOPMENT || (db && (db->isWizard || db->isAdmin));
+    const bool available = developmentBuild || (db && (db->isWizard || db->isAdmin));
     if (buttons.size() > LevelEditor && buttons[LevelEditor]) buttons[LevelEditor]->gameObject().SetActive(available);
     Logger::Log(std::string("editor available:") + (available ? "True" : "False"));
 }

@@ -27,6 +27,8 @@ class PlayerData;
 class MainView : public ViewScript {
 public:
     static inline MainView* instance = nullptr;
+    // Built for development (SANDPATH_DEVELOPMENT): staff tools for everyone.
+    static const bool developmentBuild;
 
     // The menu's buttons, in the order the menu scene's objects name them.
     enum ButtonIndex { Play = 0, Stages, Shop, Settings, Cave, LevelEditor, Tasks, Daily, ButtonCount };

@@ -75,14 +75,21 @@ void SdlInputSource::Handle(const SDL_Event& event, TouchTracker& touches) {
             used_[id - 1] = false;
         }
         break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.key.keysym.scancode == SDL_SCANCODE_LALT) leftAlt_ = event.type == SDL_KEYDOWN;
+        break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) touches.CancelAll();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            touches.CancelAll();
+            leftAlt_ = false;
+        }
         break;
     default:
         break;
     }
 }
 
-bool SdlInputSource::LeftAltHeld() const { return (SDL_GetModState() & KMOD_LALT) != 0; }
+bool SdlInputSource::LeftAltHeld() const { return leftAlt_; }
 
 } // namespace platform

@@ -35,6 +35,7 @@ private:
 
     std::function<ScreenGeometry()> geometry_;
     bool quit_ = false;
+    bool leftAlt_ = false;
     static constexpr int kMaxFingers = 10;
     long long slots_[kMaxFingers] = {};
     bool used_[kMaxFingers] = {};

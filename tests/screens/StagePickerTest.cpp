@@ -104,7 +104,9 @@ TEST_F(Picker, SevenSolvedLevelsShowTheFirstStageSolvedTheSecondOpenAtItsThirdAn
         const engine::ui::UIRect first = page(1).cells[static_cast<std::size_t>(i % StageScript::columns)]
                                              ->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
         EXPECT_NEAR(r.center().x, first.center().x, 0.5f) << "columns line up";
-        if (i >= StageScript::columns) EXPECT_LT(r.center().y, first.center().y) << "later rows lie lower";
+        if (i >= StageScript::columns) {
+            EXPECT_LT(r.center().y, first.center().y) << "later rows lie lower";
+        }
     }
     EXPECT_FALSE(page(1).lockImage->activeSelf());
     EXPECT_TRUE(picker().IsStageUnlocked(0));
