@@ -69,6 +69,25 @@ std::shared_ptr<engine::Texture> MakeCracks() {
     });
 }
 
+// The same cracks on a round face: a dark outline and a pale upper-left sheen
+// lift a stone off the cave's rock behind it; outside the round nothing shows.
+std::shared_ptr<engine::Texture> MakeStoneCracks() {
+    return engine::Texture::PaintedByPixel(kSize, kSize, "StoneCracks", [](int x, int y) {
+        const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+        const glm::vec2 centre(0.5f * (kSize - 1));
+        const float radius = 0.5f * kSize - 1.0f;
+        const float r = glm::length(p - centre);
+        if (r > radius) return glm::vec4(0.0f);
+        const float outline = glm::clamp(3.5f - (radius - r), 0.0f, 1.0f);
+        const float dark = std::max(CrackShade(p), outline);
+        if (dark > 0.0f) return glm::vec4(0.12f, 0.10f, 0.09f, 0.9f * dark);
+        // Texture rows run upwards: the sheen sits towards small x and large y.
+        const float sheen = glm::clamp(1.0f - glm::length(p - centre - glm::vec2(-0.3f, 0.3f) * radius) / (0.55f * radius),
+                                       0.0f, 1.0f);
+        return glm::vec4(1.0f, 1.0f, 0.95f, 0.45f * sheen);
+    });
+}
+
 } // namespace
 
 std::shared_ptr<engine::Texture> BreakableLooks::Ice() {
@@ -78,5 +97,10 @@ std::shared_ptr<engine::Texture> BreakableLooks::Ice() {
 
 std::shared_ptr<engine::Texture> BreakableLooks::Cracks() {
     static const std::shared_ptr<engine::Texture> cracks = MakeCracks();
+    return cracks;
+}
+
+std::shared_ptr<engine::Texture> BreakableLooks::StoneCracks() {
+    static const std::shared_ptr<engine::Texture> cracks = MakeStoneCracks();
     return cracks;
 }

@@ -13,4 +13,6 @@ public:
     static std::shared_ptr<engine::Texture> Ice();
     // Dark crack lines on clear ground, over a breakable rock's face.
     static std::shared_ptr<engine::Texture> Cracks();
+    // The cracks on a stone's round face, with its outline and a sheen.
+    static std::shared_ptr<engine::Texture> StoneCracks();
 };

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -49,14 +50,18 @@ void BreakableRockScript::Start() {
     const float r = 1.5f - p.y / 5.0f;
     if (model) model->transform().setLocalEulerAngles({0.0f, 0.0f, (std::nearbyint(c) - std::nearbyint(r)) * 90.0f});
     if (thisRenderer) thisRenderer->material().SetTextureOffset("_MainTex", {c * 0.25f, r * 0.25f});
-    if (engine::GameObject* cracks = gameObject().Find("Cracks")) {
-        if (auto* renderer = cracks->GetComponent<engine::Renderer>()) {
-            auto look = engine::Material::Transparent("Cracks");
-            look->mainTexture = BreakableLooks::Cracks();
-            renderer->setSharedMaterial(look);
-        }
-        cracks->transform().setLocalScale({blockScale.x, blockScale.y, 1.0f});
+    DrawCracks(BreakableLooks::Cracks(), {blockScale.x, blockScale.y});
+}
+
+void BreakableRockScript::DrawCracks(std::shared_ptr<engine::Texture> cracks, glm::vec2 size) {
+    engine::GameObject* part = gameObject().Find("Cracks");
+    if (!part) return;
+    if (auto* renderer = part->GetComponent<engine::Renderer>()) {
+        auto look = engine::Material::Transparent("Cracks");
+        look->mainTexture = std::move(cracks);
+        renderer->setSharedMaterial(look);
     }
+    part->transform().setLocalScale({size.x, size.y, 1.0f});
 }
 
 void BreakableRockScript::TakeRockLook() {

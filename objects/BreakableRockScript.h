@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -6,6 +8,7 @@
 
 namespace engine {
 class Renderer;
+class Texture;
 }
 class SplitterScript;
 
@@ -30,6 +33,8 @@ protected:
     void Start() override;
     // Takes the cave's rock, a shade darker, onto the model.
     void TakeRockLook();
+    // Lays `cracks` over the face on the "Cracks" part, `size` across.
+    void DrawCracks(std::shared_ptr<engine::Texture> cracks, glm::vec2 size);
     // The debris of a break from `from`, when the block is still whole; the block goes.
     SplitterScript* Burst(glm::vec3 from, glm::vec2 force, glm::vec3 rockScale, float size);
 };

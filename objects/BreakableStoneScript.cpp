@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "objects/BlastWave.h"
 #include "objects/BombScript.h"
+#include "objects/BreakableLooks.h"
 #include "objects/CoinScript.h"
 #include "objects/ObstacleHost.h"
 #include "objects/sound/FloorMaterial.h"
@@ -33,7 +34,11 @@ glm::vec2 Unit(glm::vec2 v) {
 
 } // namespace
 
-void BreakableStoneScript::Start() { TakeRockLook(); }
+void BreakableStoneScript::Start() {
+    TakeRockLook();
+    // The part is a child of the stone's own scaled body: one unit is the whole face.
+    DrawCracks(BreakableLooks::StoneCracks(), {1.0f, 1.0f});
+}
 
 bool BreakableStoneScript::Breaks(glm::vec2 relativeVelocity, glm::vec2 normal) {
     const float headOn = std::max(std::fabs(glm::dot(Unit(relativeVelocity), normal)), kMinHeadOn);

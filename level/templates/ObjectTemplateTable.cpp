@@ -166,6 +166,8 @@ ObjectTemplate Stone(std::string name, std::string coin, glm::vec4 color) {
     ObjectTemplate t = Prop(std::move(name), B::BreakableStone, "stone", Dynamic(2.86f), Circle(0.5f), Disc(color));
     t.stoneCoin = std::move(coin);
     t.stoneCoinCount = 3;
+    // Its outline and cracks, between the face and the coins in front.
+    t.parts = {PartDef{"Cracks", "", "", -1, {0, 0, -0.05f}, {1, 1, 1}, {}, {}, Quad(kWhite), R::None, false}};
     return t;
 }
 

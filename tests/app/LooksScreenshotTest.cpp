@@ -162,6 +162,15 @@ std::vector<PropCase> PropCases() {
              const Rgb wall = s.Mean({{28.0f, 45.0f}, {28.0f, 50.0f}, {37.0f, 45.0f}, {37.0f, 50.0f}});
              EXPECT_GT(block.Distance(wall), 0.1f);
          }},
+        {"GoldStone",
+         [](const Shot& s) {
+             // Resting on the metal box: a round stone, outlined above its gold, lighter than the cave wall.
+             EXPECT_GT(s.Share({31.6f, 33.7f}, {32.4f, 33.9f}, Dark, 2.0f), 0.5f);
+             EXPECT_GT(s.Share({31.0f, 31.6f}, {33.0f, 32.4f}, Gold, 2.0f), 0.3f);
+             const Rgb face = s.Mean({{31.3f, 33.0f}, {31.0f, 32.8f}, {32.0f, 33.3f}});
+             const Rgb wall = s.Mean({{28.0f, 36.0f}, {36.0f, 36.0f}, {32.0f, 38.0f}});
+             EXPECT_GT(face.Distance(wall), 0.1f);
+         }},
         {"Exit",
          [](const Shot& s) {
              // The lit doorway is far brighter than the cave wall beside it.
@@ -181,7 +190,7 @@ TEST_P(LooksShotProp, ReadsAsWhatItIs) {
     c.check(Gallery());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LooksShotProp, ::testing::Range<std::size_t>(0, 10),
+INSTANTIATE_TEST_SUITE_P(Kinds, LooksShotProp, ::testing::Range<std::size_t>(0, 11),
                          [](const auto& info) { return std::string(PropCases()[info.param].kind); });
 
 // The first level of each stage that has levels, at its start.
