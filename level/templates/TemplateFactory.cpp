@@ -61,6 +61,7 @@
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "core/PhysicsLayer.h"
 #include "core/audio/AudioSource.h"
+#include "core/audio/ClipLibrary.h"
 
 namespace {
 
@@ -312,6 +313,16 @@ void AddSounds(engine::GameObject& object, engine::Component* behaviour) {
     prop->metalLoop = name + "_slideMetal";
 }
 
+// A fragment knocks with the game's own impact takes, one set per surface.
+void AddFragmentSounds(engine::GameObject& object, SplitterPart& fragment) {
+    static const ClipLibrary library;
+    fragment.audioSource = object.AddComponent<AudioSource>();
+    fragment.sandClips = library.Group("impact_sand");
+    fragment.stoneClips = library.Group("impact_stone");
+    fragment.woodClips = library.Group("impact_wood");
+    fragment.metalClips = library.Group("impact_metal");
+}
+
 void AddStoneCoins(const ObjectTemplate& tmpl, engine::GameObject& object, engine::Component* behaviour) {
     auto* stone = dynamic_cast<BreakableStoneScript*>(behaviour);
     if (!stone || tmpl.stoneCoin.empty()) return;
@@ -362,9 +373,11 @@ void TemplateFactory::Build(const ObjectTemplate& tmpl, engine::GameObject& obje
     for (std::size_t i = 0; i < parts.size(); ++i) Wire(behaviour, tmpl.parts[i].role, *parts[i]);
     if (auto* prop = dynamic_cast<ObstacleScript*>(behaviour)) prop->pushable = tmpl.pushable;
     if (auto* tool = dynamic_cast<ToolScript*>(behaviour)) tool->type = static_cast<ToolType>(tmpl.toolType);
-    if (auto* fragment = dynamic_cast<SplitterPart*>(behaviour))
+    if (auto* fragment = dynamic_cast<SplitterPart*>(behaviour)) {
         for (const PartDef& def : tmpl.parts)
             if (def.role == PartRole::Model && !def.look.levelLook) fragment->material = def.look.color;
+        AddFragmentSounds(object, *fragment);
+    }
     if (tmpl.sounds) AddSounds(object, behaviour);
     AddSplash(object, behaviour);
     if (tmpl.behaviour == Behaviour::Bubble) SeeThrough(object.GetComponent<engine::Renderer>());

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +9,9 @@
 
 #include "BombLevelFixture.h"
 #include "core/LevelLayers.h"
+#include "core/PlayerSwitches.h"
+#include "core/audio/AudioSource.h"
+#include "core/audio/IAudioOutput.h"
 #include "core/terrain/TerrainCutter.h"
 #include "engine/PrefabRegistry.h"
 #include "level/solution/SolutionDriver.h"
@@ -113,6 +119,60 @@ TEST_F(Breakables, ABrokenRockBurstsIntoDebrisThatIsGoneWithinItsLife) {
     Steps(static_cast<int>(std::ceil(burst->lifeTime / 0.02f)) + 1);
     EXPECT_TRUE(Bursts("RockSplitter").empty());
     EXPECT_EQ(Fragments(), 0) << "nothing of the rock is left behind";
+}
+
+// A fragment knocks on the surfaces that sound, louder the faster it hits,
+// never above full volume.
+TEST_F(Breakables, AFragmentKnocksOnSoundingSurfacesLouderWithSpeedUpToFullVolume) {
+    struct Heard : IAudioOutput {
+        std::vector<std::pair<std::string, float>> plays;
+        void Play(const std::string& clip, float volume, bool, float) override { plays.emplace_back(clip, volume); }
+        void Stop(const std::string&) override {}
+    } heard;
+    LevelData data = OpenCave();
+    data.obstacles = {Make(ObstacleType::BreakableRock, {27.5f, 42.5f})};
+    Build(data);
+    PropAt<BreakableRockScript>(0)->BreakRock({24.0f, 42.0f}, {1.0f, 0.0f});
+    const auto bursts = Bursts("RockSplitter");
+    ASSERT_EQ(bursts.size(), 1u);
+    struct Case {
+        const char* tag;
+        float speed;
+        const char* clips; // empty: silent
+        float volume;      // for a fragment of size 1
+    };
+    const Case cases[] = {{"stone", 10.0f, "impact_stone_", 0.2f}, {"soil", 20.0f, "impact_sand_", 0.4f},
+                          {"wood", 30.0f, "impact_wood_", 0.6f},   {"metal", 200.0f, "impact_metal_", 1.0f},
+                          {"rock", 30.0f, "", 0.0f},               {"splitter", 30.0f, "", 0.0f}};
+    const bool soundWas = PlayerSwitches::soundOn;
+    PlayerSwitches::soundOn = true;
+    AudioSource::setOutput(&heard);
+    std::size_t next = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        SplitterPart* fragment = bursts[0]->parts.at(next++).get();
+        ASSERT_NE(fragment->audioSource, nullptr);
+        fragment->size = 1.0f;
+        engine::GameObject* other = engine.scene().CreateObject("Surface");
+        other->tag = c.tag;
+        heard.plays.clear();
+        fragment->CollisionSound(*other->AddComponent<engine::CircleCollider2D>(), {0.0f, -c.speed});
+        if (std::string(c.clips).empty()) {
+            EXPECT_TRUE(heard.plays.empty());
+            continue;
+        }
+        ASSERT_EQ(heard.plays.size(), 1u);
+        EXPECT_EQ(heard.plays[0].first.rfind(c.clips, 0), 0u) << heard.plays[0].first;
+        EXPECT_NEAR(heard.plays[0].second, c.volume, 1e-4f);
+    }
+    PlayerSwitches::soundOn = false;
+    heard.plays.clear();
+    engine::GameObject* stone = engine.scene().CreateObject("Surface");
+    stone->tag = "stone";
+    bursts[0]->parts.at(next)->CollisionSound(*stone->AddComponent<engine::CircleCollider2D>(), {0.0f, -30.0f});
+    EXPECT_TRUE(heard.plays.empty()) << "nothing sounds with the sound off";
+    AudioSource::setOutput(nullptr);
+    PlayerSwitches::soundOn = soundWas;
 }
 
 TEST_F(Breakables, ACutThatRemovesSandThrowsCrumbsThatFallAndGo) {
