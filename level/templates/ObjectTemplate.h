@@ -42,6 +42,8 @@ struct LookDef {
     PropPicture picture = PropPicture::None;
     // The side of the drawn shape in the object's units.
     float size = 1.0f;
+    // Drawn in its own light, as something hot glows in a dark cave.
+    bool glow = false;
 };
 
 // The behaviour component a template carries.

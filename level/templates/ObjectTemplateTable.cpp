@@ -31,6 +31,10 @@ BodyDef Dynamic(float mass = 1.0f) { return {BodyKind::Dynamic, mass, 1.0f, fals
 BodyDef Kinematic() { return {BodyKind::Kinematic, 1.0f, 0.0f, true}; }
 LookDef Quad(glm::vec4 color, glm::vec2 offset = {0, 0}) { return {LookShape::Quad, color, offset}; }
 LookDef Disc(glm::vec4 color) { return {LookShape::Disc, color, {0, 0}}; }
+LookDef Glowing(LookDef look) {
+    look.glow = true;
+    return look;
+}
 LookDef Picture(PropPicture picture, float size = 1.0f) {
     return {LookShape::Quad, kWhite, {0, 0}, false, picture, size};
 }
@@ -373,7 +377,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Pickup("GoldCoin", B::Coin, "gold", 0.8f, PropPicture::Coin, 2.0f));
     all.push_back(Hinged("Cog", B::Cross, 5, 0.7f, 5.0f));
     all.push_back(Stone("DiamondStone", "Diamond", kStone));
-    all.push_back(Prop("LavaBall", B::LavaBall, "lava", Dynamic(), Circle(), Disc(kLava)));
+    all.push_back(Prop("LavaBall", B::LavaBall, "lava", Dynamic(), Circle(), Glowing(Disc(kLava))));
     all.push_back(Prop("IceBox", B::Obstacle, "ice", Dynamic(), Box(), Quad(kIce), true));
     all.back().companion = Companion::IceBox;
     all.push_back(Prop("Sledgehammer", B::Obstacle, "metal", Dynamic(2.0f), Box({1.0f, 7.4f}), Quad(kMetal)));

@@ -105,6 +105,7 @@ void AddLook(engine::GameObject& object, const LookDef& look) {
     engine::Material& material = renderer->material();
     material.color = look.color;
     if (look.picture != PropPicture::None) PropArt::Dress(material, look.picture);
+    if (look.glow) material.lit = false;
 }
 
 int LayerOf(const engine::GameObject& object, const std::string& name) {

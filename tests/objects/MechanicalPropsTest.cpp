@@ -23,6 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "level/templates/ObstacleTemplateName.h"
 #include "meta/TaskTracker.h"
 #include "objects/AirParticleScript.h"
 #include "objects/ArcWallScript.h"
@@ -34,7 +35,6 @@
 #include "objects/StoneBallScript.h"
 #include "objects/TrapDoorScript.h"
 #include "objects/TurbineScript.h"
-#include "level/templates/ObstacleTemplateName.h"
 #include "objects/WoodBoxScript.h"
 #include "support/TestSupport.h"
 

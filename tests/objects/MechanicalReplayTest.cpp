@@ -9,6 +9,7 @@
 #include "core/solution/Solution.h"
 #include "engine/Time.h"
 #include "level/solution/SolutionDriver.h"
+#include "level/templates/ObstacleTemplateName.h"
 #include "objects/ObstacleScript.h"
 #include "objects/TrapDoorScript.h"
 
@@ -63,6 +64,12 @@ protected:
         });
         // Under the stone ball, which lands on it and is thrown to the right.
         add(ObstacleType::Bumper, {3.0f, 40.0f}, [](Obstacle& o) { o.rotation = -20.0f; });
+        // Its air comes down past the see-saw and turns the cog; a replay shows no air,
+        // only the poses it caused.
+        add(ObstacleType::Wall, {36.0f, 78.0f}, [](Obstacle& o) {
+            o.enumIndex = ObstacleTemplateName::kTurbineWall;
+            o.rotation = 180.0f;
+        });
         return data;
     }
 
@@ -115,7 +122,7 @@ TEST_F(MechanicalReplay, APlayedBackRecordingEndsWhereThePlayEnded) {
     for (std::size_t i = 0; i < start.size(); ++i)
         if (glm::distance(start[i].position, played[i].position) > 1.0f || TurnBetween(start[i].angle, played[i].angle) > 5.0f)
             moved += start[i].name + ", ";
-    EXPECT_EQ(moved, "Board, StoneBall, LavaBall, Trapdoor door, SeeSaw door, Cross door, HeavyButton, ");
+    EXPECT_EQ(moved, "Board, StoneBall, LavaBall, Trapdoor door, SeeSaw door, Cross door, Cog door, HeavyButton, ");
 
     game->isRecordingSolution = false;
     Build(data);
