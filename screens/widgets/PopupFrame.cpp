@@ -32,9 +32,8 @@ PopupFrame PopupFrame::Build(engine::GameObject& parent, const std::string& name
 
     const auto title = [&](const char* label, glm::vec4 color, glm::vec2 offset) {
         engine::ui::Text& text = UIFactory::Label(box, label, "", 76.0f, color, true);
-        // Clear of the close button's corner on either side, so it stays centred.
         text.rectTransform().Place({0.5f, 1.0f}, {0.5f, 1.0f}, glm::vec2(0.0f, -kMargin) + offset,
-                                   {size.x - 2.0f * kCornerButton, kTitleHeight});
+                                   {size.x - 2.0f * kMargin, kTitleHeight});
         return &text;
     };
     if (titleShadow) frame.titleShadow = title("TitleShadow", UIPalette::shadow, {4.0f, -4.0f});
@@ -75,5 +74,9 @@ engine::ui::Button& PopupFrame::AddCloseButton(std::function<void()> onClick) co
         UIFactory::IconButton(panel->gameObject(), "CloseButton", "X", kCloseSize, UIPalette::buttonDark, std::move(onClick));
     close.rectTransform().Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-25.0f, -25.0f}, {kCloseSize, kCloseSize});
     if (engine::ui::Text* glyph = UIFactory::LabelOf(close)) glyph->color = UIPalette::text;
+    // The title keeps clear of the close corner on either side, so it stays centred.
+    const float width = panel->rectTransform().sizeDelta.x - 2.0f * kCornerButton;
+    for (engine::ui::Text* text : {title, titleShadow})
+        if (text) text->rectTransform().sizeDelta.x = width;
     return close;
 }
