@@ -16,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "monetisation/Glimmerjay.h"
+#include "screens/CoinsButton.h"
 #include "screens/LevelCommands.h"
 #include "screens/StageView.h"
+#include "screens/StarsButton.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
@@ -104,12 +106,19 @@ void MainView::BuildWidgets(engine::GameObject& into) {
     engine::GameObject& safe = UIFactory::SafeArea(into).gameObject();
 
     // The balances, top left and right.
-    coinsLabel = &MenuIcons::Counter(safe, "Coins", false, {300.0f, 100.0f});
-    coinsLabel->gameObject().parent()->GetComponent<RectTransform>()->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -30.0f},
-                                                                            {300.0f, 100.0f});
-    starsLabel = &MenuIcons::Counter(safe, "Stars", true, {300.0f, 100.0f});
-    starsLabel->gameObject().parent()->GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f},
-                                                                            {300.0f, 100.0f});
+    const glm::vec2 pill{300.0f, 100.0f};
+    Text& coins = MenuIcons::Counter(safe, "Coins", false, pill);
+    engine::GameObject& coinsPill = *coins.gameObject().parent();
+    coinsPill.GetComponent<RectTransform>()->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -30.0f}, pill);
+    coinsButton = coinsPill.AddComponent<CoinsButton>();
+    coinsButton->label = &coins;
+    coinsButton->target = coinsPill.Find("Icon")->GetComponent<RectTransform>();
+    Text& stars = MenuIcons::Counter(safe, "Stars", true, pill);
+    engine::GameObject& starsPill = *stars.gameObject().parent();
+    starsPill.GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f}, pill);
+    starsButton = starsPill.AddComponent<StarsButton>();
+    starsButton->label = &stars;
+    starsButton->target = starsPill.Find("Icon")->GetComponent<RectTransform>();
 
     Text& title = UIFactory::Label(safe, "Title", "Sandpath", 190.0f, UIPalette::gold, true);
     title.rectTransform().Place({0.5f, 0.74f}, {0.0f, 0.0f}, {980.0f, 260.0f});
@@ -183,26 +192,15 @@ void MainView::BuildWidgets(engine::GameObject& into) {
 }
 
 void MainView::Update() {
-    if (isActive) RefreshBalances();
     if (bannerHandlerPending_ && adsInitialised && adsInitialised()) {
         bannerHandlerPending_ = false;
         RunBannerHandler();
     }
 }
 
-void MainView::RefreshBalances() {
-    const PlayerData* player = Player();
-    if (!player) return;
-    const std::string coins = std::to_string(player->Coins());
-    const std::string stars = std::to_string(player->Stars());
-    if (coinsLabel && coinsLabel->text != coins) coinsLabel->text = coins;
-    if (starsLabel && starsLabel->text != stars) starsLabel->text = stars;
-}
-
 void MainView::Show() {
     ViewScript::Show();
     if (insaneButton) insaneButton->gameObject().SetActive(false);
-    RefreshBalances();
     CheckForTomatoIndicator();
     CheckTasksTomatoIndicator();
     StopCoroutine("checkDailyRewardButtonActivation");

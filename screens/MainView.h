@@ -16,8 +16,10 @@ class Button;
 class LayoutGroup;
 class Text;
 }
+class CoinsButton;
 class LocalDB;
 class PlayerData;
+class StarsButton;
 
 // The main menu: play, the stage picker, shop, settings, the doll-house
 // cave, daily tasks, the daily login reward and, for staff, the level
@@ -53,8 +55,9 @@ public:
     engine::GameObject* caveButtonLockedIcon = nullptr;
     bool dontDisplayTaskUnlockPopup = false;
     bool displayedDailyRewardAtStart = false;
-    engine::ui::Text* coinsLabel = nullptr;
-    engine::ui::Text* starsLabel = nullptr;
+    // The balances, counting up to each change.
+    CoinsButton* coinsButton = nullptr;
+    StarsButton* starsButton = nullptr;
 
     // What the meta game answers once it is built (until then nothing waits
     // there): tasks done, a daily reward ready, furniture that can be bought
@@ -125,7 +128,6 @@ private:
     engine::Routine checkDailyRewardButtonActivation();
     engine::Routine updateCaveButtonStatus();
     engine::Routine WaitToShowDailyRewardButton();
-    void RefreshBalances();
     void RunBannerHandler();
     engine::ui::Button& MenuButton(engine::GameObject& parent, ButtonIndex index, const std::string& name,
                                    const std::string& glyph, const std::string& caption, glm::vec4 color,

@@ -3,7 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "screens/CheatsManager.h"
+#include "screens/CoinsButton.h"
+#include "screens/StarsButton.h"
 #include "screens/MainView.h"
 #include "screens/StageView.h"
 #include "store/LocalDB.h"
@@ -191,4 +194,16 @@ TEST_F(Menu, TheGiftDrawFollowsTheWeights) {
     }
     menu().weightedValues.clear();
     EXPECT_EQ(menu().RandomGift(), 0);
+}
+
+TEST_F(Menu, TheBalancesCountUpToEachChange) {
+    Start(7);
+    const int before = player().Coins();
+    EXPECT_EQ(menu().coinsButton->shown(), before);
+    db().UpdateCoinBalance(40);
+    db().UpdateStarBalance(3);
+    Frames(150);
+    EXPECT_EQ(menu().coinsButton->shown(), before + 40);
+    EXPECT_EQ(menu().coinsButton->label->text, std::to_string(before + 40));
+    EXPECT_EQ(menu().starsButton->label->text, std::to_string(player().Stars()));
 }
