@@ -18,7 +18,7 @@ struct Pair {
 
 // One line per layer; pairs are symmetric, so each is written once where it reads best.
 constexpr Pair kPairs[] = {
-    {L::Default, LayerMask::All() & ~(B(L::Hidden) | B(L::UI) | B(L::Drag) | B(L::Scout))},
+    {L::Default, LayerMask::All() & ~(B(L::Hidden) | B(L::UI) | B(L::Drag) | B(L::Scout) | B(L::Breath))},
     {L::Soil, B(L::Miner) | B(L::Monster) | B(L::Obstacle) | B(L::Hinge) | B(L::Air) | B(L::Splitter)},
     {L::SoilCube, B(L::Miner) | B(L::Monster) | B(L::Obstacle) | B(L::Hinge) | B(L::Air) | B(L::Splitter)},
     {L::Rock, B(L::Miner) | B(L::Monster) | B(L::Obstacle) | B(L::Hinge) | B(L::Air) | B(L::Splitter)},
@@ -30,6 +30,8 @@ constexpr Pair kPairs[] = {
     {L::PickupBody, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge)},
     {L::Pickup, B(L::Miner) | B(L::Climber)},
     {L::WaterDrop, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge) | B(L::Exit) | B(L::WaterDrop)},
+    {L::Ragdoll, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge) | B(L::Exit)},
+    {L::Breath, B(L::Water)},
 };
 
 } // namespace

@@ -32,6 +32,9 @@ class CollisionLayers;
 //   pickup    miner, climber (the coin's or tool's trigger)
 //   waterDrop terrain, obstacle, hinge, exit, waterDrop (loose water runs
 //             down the cave and over props, but miners wade through it)
+//   ragdoll   terrain, obstacle, hinge, exit (a dead miner's limbs and its
+//             helmet fall on things but not on each other or on the living)
+//   breath    water (the drowning sensor at a miner's mouth)
 //   hidden, drag, scout, UI   nothing
 // Miners do not collide with miners: they meet by look-ahead (see MinerScript).
 class PhysicsLayer {
@@ -57,18 +60,21 @@ public:
     static constexpr int Rock = GameGlobals::rockLayer;         // 24
     static constexpr int PickupBody = 25;
     static constexpr int WaterDrop = 26;
+    static constexpr int Ragdoll = 27;
+    static constexpr int Breath = 28;
 
     struct Entry {
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Entry, 21> kLayers = {{
+    static constexpr std::array<Entry, 23> kLayers = {{
         {Default, "Default"}, {UI, "UI"},           {Soil, "soil"},         {Miner, "miner"},
         {Monster, "monster"}, {Obstacle, "obstacle"}, {Ladder, "ladder"},   {Exit, "exit"},
         {Air, "air"},         {Drag, "drag"},       {Hidden, "hidden"},     {Climber, "climber"},
         {Splitter, "splitter"}, {Hinge, "hinge"},   {Water, "water"},       {Scout, "scout"},
         {SoilCube, "soilCube"}, {Rock, "rock"},     {Pickup, "pickup"},     {PickupBody, "pickupBody"},
         {WaterDrop, "waterDrop"},
+        {Ragdoll, "ragdoll"}, {Breath, "breath"},
     }};
 
     static constexpr engine::LayerMask Bit(int layer) { return engine::LayerMask::FromLayer(layer); }
@@ -107,4 +113,6 @@ public:
     static int GetHiddenLayer() { return GetLayer("hidden"); }
     static int GetClimberLayer() { return GetLayer("climber"); }
     static int GetSplitterLayer() { return GetLayer("splitter"); }
+    static int GetRagdollLayer() { return GetLayer("ragdoll"); }
+    static int GetBreathLayer() { return GetLayer("breath"); }
 };

@@ -14,6 +14,7 @@
 #include "objects/ExitScript.h"
 #include "objects/FurnitureObstacleScript.h"
 #include "meta/RoomScript.h"
+#include "miners/blood/SplatterManager.h"
 #include "screens/LevelCommands.h"
 #include "store/PlayerData.h"
 #include "store/RemoteConfigHandler.h"
@@ -87,6 +88,7 @@ void GameManager::MakeSceneParents() {
     if (!soilParent) soilParent = scene().CreateObject("Soil", gameLevel);
     if (!obstaclesParent) obstaclesParent = scene().CreateObject("Obstacles", gameLevel);
     if (!minersParent) minersParent = scene().CreateObject("Miners", gameLevel);
+    if (!SplatterManager::instance) scene().CreateObject("SplatterManager")->AddComponent<SplatterManager>();
     if (!tutHand) tutHand = scene().CreateObject("TutHand", gameLevel)->AddComponent<TutorialHand>();
     if (!marker) marker = &scene().CreateObject("Marker", gameLevel)->AddComponent<RecordingMarker>()->gameObject();
     terrain_ = soilParent->GetComponent<Terrain>();

@@ -4,6 +4,7 @@
 #include "engine/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerScript.h"
+#include "miners/body/Ragdoll.h"
 
 // The body is frozen rather than made kinematic so that its contacts stay
 // and a paused miner resting on the floor does not "land" again on resume.
@@ -20,6 +21,7 @@ void GameStateHandler::Pause() {
     rb->setVelocity({0.0f, 0.0f});
     rb->setAngularVelocity(0.0f);
     rb->setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    if (miner.ragdoll) miner.ragdoll->PausePhysics(true);
     miner.SetTimersPaused(true);
     miner.paused = true;
 }
@@ -34,6 +36,7 @@ void GameStateHandler::Resume() {
     if (miner.hasLeftThroughExit) return;
     if (miner.animator) miner.animator->setEnabled(true);
     rb->setConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    if (miner.ragdoll) miner.ragdoll->PausePhysics(false);
     rb->WakeUp();
     miner.SetTimersPaused(false);
     miner.paused = false;

@@ -16,6 +16,7 @@
 #include "miners/MinerPhysicsRules.h"
 #include "miners/MinerScript.h"
 #include "miners/MinerSoundScript.h"
+#include "miners/blood/SplatterManager.h"
 #include "objects/BombScript.h"
 #include "objects/StoneBallScript.h"
 
@@ -160,8 +161,11 @@ void MinerDecisionController::StartDead() {
     if (miner.deathCause == DeathCause::Unknown &&
         (miner.state == MinerState::crashing || miner.state == MinerState::falling))
         miner.deathCause = DeathCause::Fall;
+    miner.GoLimp();
     miner.state = MinerState::dead;
     miner.SetAnimBool("isDead", true);
+    if (SplatterManager::instance && miner.headCollider)
+        SplatterManager::instance->AddSplatterAfterMinerIsDead(miner.headCollider->transform().position());
     if (!miner.isMonster) {
         if (MinerHost::current) MinerHost::current->MinerDidDie(miner);
         return;

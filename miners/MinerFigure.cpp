@@ -51,29 +51,36 @@ engine::GameObject* MinerFigure::Part(engine::GameObject& parent, const char* na
     return o;
 }
 
-engine::GameObject* MinerFigure::Build(engine::GameObject& yawNode, bool monster) {
+MinerFigure::Parts MinerFigure::Build(engine::GameObject& yawNode, bool monster) {
     const glm::vec4 suit = monster ? glm::vec4(0.35f, 0.55f, 0.25f, 1.0f) : glm::vec4(0.25f, 0.35f, 0.75f, 1.0f);
     const glm::vec4 skin = monster ? glm::vec4(0.45f, 0.7f, 0.3f, 1.0f) : glm::vec4(0.95f, 0.78f, 0.62f, 1.0f);
     const glm::vec4 boots{0.25f, 0.18f, 0.12f, 1.0f};
     const glm::vec4 eye{0.05f, 0.05f, 0.05f, 1.0f};
+    Parts parts;
     // Each leg hangs from its hip, so a walk swings it from there.
     for (const auto& [name, x] : {std::pair{"LegLeft", -0.22f}, std::pair{"LegRight", 0.22f}}) {
         engine::GameObject* hip = yawNode.scene().CreateObject(name, &yawNode);
         hip->transform().setLocalPosition({x, 0.8f, 0.0f});
         Part(*hip, "Leg", {0.0f, -0.4f, 0.0f}, {0.3f, 0.8f, 0.35f}, boots);
+        (x < 0.0f ? parts.legLeft : parts.legRight) = hip;
     }
-    engine::GameObject* body = Part(yawNode, "Body", {0.0f, 1.35f, 0.0f}, {0.9f, 1.1f, 0.6f}, suit);
-    engine::GameObject* head = Part(yawNode, "Head", {0.0f, 2.3f, 0.0f}, {0.7f, 0.7f, 0.65f}, skin);
-    // The face looks along +z: the way the miner walks once yawed.
-    Part(*head, "EyeLeft", {-0.15f, 0.05f, 0.33f}, {0.1f, 0.12f, 0.02f}, eye);
-    Part(*head, "EyeRight", {0.15f, 0.05f, 0.33f}, {0.1f, 0.12f, 0.02f}, eye);
-    Part(*head, "Nose", {0.0f, -0.1f, 0.38f}, {0.12f, 0.12f, 0.12f}, skin * 0.9f);
+    parts.body = Part(yawNode, "Body", {0.0f, 1.35f, 0.0f}, {0.9f, 1.1f, 0.6f}, suit);
+    parts.head = Part(yawNode, "Head", {0.0f, 2.3f, 0.0f}, {0.7f, 0.7f, 0.65f}, skin);
+    // The face looks along +z: the way the miner walks once yawed. The eyes
+    // share one object, which blinks them and goes out when the miner burns.
+    parts.eyes = parts.head->scene().CreateObject("Eyes", parts.head);
+    parts.eyes->transform().setLocalPosition({0.0f, 0.05f, 0.33f});
+    parts.eyeLeft = Part(*parts.eyes, "EyeLeft", {-0.15f, 0.0f, 0.0f}, {0.1f, 0.12f, 0.02f}, eye);
+    parts.eyeRight = Part(*parts.eyes, "EyeRight", {0.15f, 0.0f, 0.0f}, {0.1f, 0.12f, 0.02f}, eye);
+    Part(*parts.head, "Nose", {0.0f, -0.1f, 0.38f}, {0.12f, 0.12f, 0.12f}, skin * 0.9f);
+    parts.mouth = parts.head->scene().CreateObject("Mouth", parts.head);
+    parts.mouth->transform().setLocalPosition({0.0f, -0.22f, 0.34f});
     if (!monster) {
-        engine::GameObject* helmet =
-            Part(yawNode, "Helmet", {0.0f, 2.75f, 0.0f}, {0.85f, 0.3f, 0.8f}, {0.95f, 0.8f, 0.15f, 1.0f});
-        Part(*helmet, "Lamp", {0.0f, 0.0f, 0.42f}, {0.22f, 0.2f, 0.06f}, {1.0f, 1.0f, 0.75f, 1.0f});
+        parts.helmet = Part(yawNode, "Helmet", {0.0f, 2.75f, 0.0f}, {0.85f, 0.3f, 0.8f}, {0.95f, 0.8f, 0.15f, 1.0f});
+        parts.lamp = Part(*parts.helmet, "Lamp", {0.0f, 0.0f, 0.42f}, {0.22f, 0.2f, 0.06f}, {1.0f, 1.0f, 0.75f, 1.0f});
     } else {
-        Part(yawNode, "Horns", {0.0f, 2.75f, 0.0f}, {0.9f, 0.15f, 0.2f}, {0.9f, 0.9f, 0.8f, 1.0f});
+        // The horns grow from the head, so they stay on it when it falls loose.
+        Part(*parts.head, "Horns", {0.0f, 0.45f, 0.0f}, {0.9f, 0.15f, 0.2f}, {0.9f, 0.9f, 0.8f, 1.0f});
     }
-    return body;
+    return parts;
 }

@@ -16,8 +16,21 @@ class Mesh;
 class MinerFigure {
 public:
     static constexpr float drawnScale = 1.2f;
-    // Builds the parts under `yawNode`; returns the body part.
-    static engine::GameObject* Build(engine::GameObject& yawNode, bool monster);
+    // The parts a dead miner's limbs carry, and the face's pieces.
+    struct Parts {
+        engine::GameObject* body = nullptr;
+        engine::GameObject* head = nullptr;
+        engine::GameObject* legLeft = nullptr;  // hangs from its hip
+        engine::GameObject* legRight = nullptr;
+        engine::GameObject* helmet = nullptr;   // none on a monster
+        engine::GameObject* lamp = nullptr;
+        engine::GameObject* eyes = nullptr;     // holds the two eyes
+        engine::GameObject* eyeLeft = nullptr;
+        engine::GameObject* eyeRight = nullptr;
+        engine::GameObject* mouth = nullptr;    // a point on the face
+    };
+    // Builds the parts under `yawNode`.
+    static Parts Build(engine::GameObject& yawNode, bool monster);
     // A box mesh of `size` around the origin, one colour.
     static std::shared_ptr<engine::Mesh> BoxMesh(glm::vec3 size, glm::vec4 color);
 

@@ -25,6 +25,10 @@ public:
     virtual bool mainMenuShowing() const { return false; }
     // Where the path finder's scouts live.
     virtual engine::GameObject* levelRoot() const { return nullptr; }
+    // Where the level's props live; blood goes beside them.
+    virtual engine::GameObject* obstaclesParent() const { return nullptr; }
+    // What the miners leave in the level (blood, bubbles) goes with it.
+    virtual void AddLevelObject(engine::GameObject& object) {}
     // "Hold a finger still to speed up", over a long way to the exit.
     virtual void ShowHoldTip() {}
 

@@ -20,7 +20,9 @@ float MinerPose::Swing(const std::string& clip, float clipTime) {
 }
 
 void MinerPose::LateUpdate() {
-    if (!animator || !leftLeg || !rightLeg) return;
+    // A switched-off animator leaves the legs as they are: paused, or loose
+    // on a dead miner's limbs.
+    if (!animator || !animator->enabled() || !leftLeg || !rightLeg) return;
     const float swing = Swing(animator->currentState(), animator->clipTime());
     // About the hip's sideways axis: in the walking yaw that swings along the way.
     leftLeg->transform().setLocalEulerAngles({swing, 0.0f, 0.0f});

@@ -21,6 +21,8 @@
 #include "miners/SoundFrameController.h"
 #include "miners/SurfaceChecker.h"
 #include "miners/behaviours/MinerBehaviourHandler.h"
+#include "miners/body/DrowningScript.h"
+#include "miners/body/Ragdoll.h"
 #include "miners/motions/CoroutineHandler.h"
 #include "miners/pathfinding/PathFinder.h"
 #include "miners/rules/MinerLadderRules.h"
@@ -59,6 +61,7 @@ void MinerScript::Setup(const MinerItem& item, int minerIndex) {
         rigidBody->setAngularVelocity(0.0f);
         lastPosition = rigidBody->position();
     }
+    if (ragdoll && ragdoll->isLoose()) ragdoll->ToggleRagdoll(false);
     minerItem = item;
     index = minerIndex;
     turnAngle = item.startDir * 90.0f;
@@ -176,7 +179,10 @@ void MinerScript::StartExit() {
         return;
     }
     StopFalling();
-    StopDrowning();
+    if (drowningScript)
+        drowningScript->StopDrowning();
+    else
+        StopDrowning();
     CancelInvoke(kPunchDeath);
     state = MinerState::exiting;
     hasLeftThroughExit = true;
@@ -255,9 +261,15 @@ void MinerScript::StartDrowned() {
     }
     if (state == MinerState::exiting) return;
     if (deathCause == DeathCause::Unknown) deathCause = DeathCause::Drowned;
+    GoLimp();
     state = MinerState::dead;
     SetAnimBool("isDead", true);
     if (!isMonster && MinerHost::current) MinerHost::current->MinerDidDie(*this);
+}
+
+void MinerScript::GoLimp() {
+    if (drowningScript) drowningScript->StopDrowning();
+    if (ragdoll) ragdoll->ToggleRagdoll(true);
 }
 
 // --- Body nodes

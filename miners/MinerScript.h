@@ -27,6 +27,9 @@ struct Collision2D;
 }
 class BombScript;
 class CoroutineHandler;
+class DrowningScript;
+class EyeScript;
+class Ragdoll;
 class GameStateHandler;
 class MinerBehaviourHandler;
 class MinerDecisionController;
@@ -59,6 +62,11 @@ public:
     engine::Collider2D* headCollider = nullptr;
     engine::Collider2D* bodyCollider = nullptr;
     engine::GameObject* thisRenderer = nullptr;
+    engine::Ref<engine::GameObject> helmetRenderer;
+    engine::Ref<engine::GameObject> spotRenderer;
+    EyeScript* eyeScript = nullptr;
+    Ragdoll* ragdoll = nullptr;
+    DrowningScript* drowningScript = nullptr;
     bool giveUp = false;
     bool paused = false;
     bool isPlayingSolution = false;
@@ -191,6 +199,8 @@ public:
     void StartDrowning();
     void StopDrowning();
     void StartDrowned();
+    // The body falls loose and the breath count ends: every death does it.
+    void GoLimp();
     // Schedules the punch death one second ahead.
     void SchedulePunchDeath();
     bool IsAlive() const { return state != MinerState::dead; }

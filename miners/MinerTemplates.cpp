@@ -14,6 +14,11 @@
 #include "miners/MinerFigure.h"
 #include "miners/MinerScript.h"
 #include "miners/MinerSoundScript.h"
+#include "miners/blood/BloodTemplates.h"
+#include "miners/body/DrowningScript.h"
+#include "miners/body/EyeScript.h"
+#include "miners/body/Ragdoll.h"
+#include "miners/body/RagdollRig.h"
 #include "miners/pathfinding/ScoutTemplate.h"
 
 namespace {
@@ -33,6 +38,31 @@ C* ColliderChild(engine::GameObject& root, const char* name, const char* tag, gl
     material.friction = friction;
     c->setSharedMaterial(material);
     return c;
+}
+
+// The eyes, the limbs and the breath sensor at the mouth.
+void BuildBody(engine::GameObject& root, const MinerFigure::Parts& parts, MinerScript& miner) {
+    auto* eyes = parts.eyes->AddComponent<EyeScript>();
+    eyes->frames = EyeScript::BlinkFrames();
+    eyes->leftEye = parts.eyeLeft;
+    eyes->rightEye = parts.eyeRight;
+    miner.eyeScript = eyes;
+    miner.ragdoll = RagdollRig::Build(root, parts, miner);
+
+    engine::GameObject* sensor = Child(root, "DrowningSensor", parts.mouth->transform().position());
+    sensor->layer = PhysicsLayer::Breath;
+    auto* body = sensor->AddComponent<engine::Rigidbody2D>();
+    body->setGravityScale(0.0f);
+    body->setFreezeRotation(true);
+    body->setSleepingAllowed(false);
+    auto* breath = sensor->AddComponent<engine::CircleCollider2D>();
+    breath->setRadius(0.15f);
+    breath->setIsTrigger(true);
+    auto* drowning = sensor->AddComponent<DrowningScript>();
+    drowning->miner = &miner;
+    drowning->mouth = parts.mouth;
+    drowning->minerSoundScript = miner.minerSoundScript;
+    miner.drowningScript = drowning;
 }
 
 } // namespace
@@ -58,7 +88,7 @@ void MinerTemplates::Build(engine::GameObject& root, bool monster) {
 
     engine::GameObject* rotateZ = Child(root, "RotateZ", {0.0f, 0.0f, 0.0f});
     engine::GameObject* rotateY = Child(*rotateZ, "RotateY", {0.0f, 0.0f, 0.0f});
-    engine::GameObject* figure = MinerFigure::Build(*rotateY, monster);
+    const MinerFigure::Parts parts = MinerFigure::Build(*rotateY, monster);
     // The figure is drawn a fifth larger than its colliders, so it reads as
     // a figure at phone size; its feet stay on the floor.
     rotateY->transform().setLocalScale(glm::vec3(MinerFigure::drawnScale));
@@ -82,17 +112,21 @@ void MinerTemplates::Build(engine::GameObject& root, bool monster) {
     miner->headCollider = head;
     miner->rotateZObject = rotateZ;
     miner->rotateYObject = rotateY;
-    miner->thisRenderer = figure;
+    miner->thisRenderer = parts.body;
+    miner->helmetRenderer = parts.helmet;
+    miner->spotRenderer = parts.lamp;
     miner->animator = animator;
     miner->minerSoundScript = sound;
     miner->pickaxe = pickaxe;
     miner->jackhammer = jackhammer;
     sound->miner = miner;
+    BuildBody(root, parts, *miner);
     MinerAnimation::AddClips(*animator);
     auto* pose = root.AddComponent<MinerPose>();
     pose->animator = animator;
     pose->leftLeg = rotateY->Find("LegLeft");
     pose->rightLeg = rotateY->Find("LegRight");
+    miner->ragdoll->anim = pose;
     auto* animation = root.AddComponent<MinerAnimation>();
     animation->miner = miner;
     animation->animator = animator;
@@ -105,4 +139,5 @@ void MinerTemplates::Register(engine::PrefabRegistry& prefabs) {
     prefabs.Register("Miner", [](engine::GameObject& root) { Build(root, false); });
     prefabs.Register("Monster", [](engine::GameObject& root) { Build(root, true); });
     ScoutTemplate::Register(prefabs);
+    BloodTemplates::Register(prefabs);
 }

@@ -18,6 +18,8 @@
 #include "miners/MinerScript.h"
 #include "miners/MinerSoundScript.h"
 #include "miners/SoundFrameController.h"
+#include "miners/blood/SplatterManager.h"
+#include "miners/body/Ragdoll.h"
 #include "objects/BombScript.h"
 #include "objects/BreakableRockScript.h"
 #include "objects/sound/FloorMaterial.h"
@@ -66,7 +68,10 @@ void ObjectCollisionController::OnCollisionEnter(const engine::Collision2D& c) {
     if (!miner.isPlayingSolution) {
         if (miner.state == MinerState::exiting) return;
         // A dead body only leaves blood; it does not burn or die again.
-        if (miner.state == MinerState::dead) return;
+        if (miner.state == MinerState::dead) {
+            if (SplatterManager::instance) SplatterManager::instance->AddSplatterAfterMinerIsDead(c);
+            return;
+        }
         PunchedByMonster(c);
         const int layer = c.layer();
         if ((layer == PhysicsLayer::GetSoilLayer() || layer == PhysicsLayer::GetRockLayer()) &&
@@ -256,9 +261,13 @@ void ObjectCollisionController::BombDidExplode(BombScript& bomb) {
     const float d = glm::distance(miner.Position(), bombPos);
     const glm::vec2 force = MinerPhysicsRules::BombForce(bombPos, miner.Position(), bomb.scale, bomb.blastRadius);
     miner.stunned = 120;
-    if (miner.state == MinerState::exiting || miner.state == MinerState::dead) return;
+    if (miner.state == MinerState::exiting || miner.state == MinerState::dead) {
+        if (miner.ragdoll) miner.ragdoll->AddForce(force);
+        return;
+    }
     if (MinerPhysicsRules::BombKills(d, bomb.scale, bomb.blastRadius)) {
         miner.StartDead(DeathCause::Blast);
+        if (miner.ragdoll) miner.ragdoll->AddForce(force);
         return;
     }
     if (miner.state == MinerState::climbing) {

@@ -34,9 +34,11 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f || paused_) return;
     for (Particle& p : particles_) {
+        const glm::vec3 from = p.position;
         p.age += dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
+        if (hits && p.age < p.lifetime && hits(from, p.position)) p.age = p.lifetime;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_ || emissionRate <= 0.0f) return;
@@ -46,7 +48,13 @@ void ParticleSystem::Simulate(float dt) {
     Emit(due);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (!simulateInFixedStep) Simulate(Time::deltaTime());
+}
+
+void ParticleSystem::FixedUpdate() {
+    if (simulateInFixedStep) Simulate(Time::fixedDeltaTime());
+}
 
 void ParticleSystem::AppendRenderItems(const Camera&, std::vector<RenderItem>& out) {
     if (particles_.empty()) return;

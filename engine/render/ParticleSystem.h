@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <random>
@@ -34,6 +35,11 @@ public:
     // Particles start anywhere in this box around the object (its own
     // rotation applied), world units; zero emits from the object's point.
     glm::vec2 shapeSize{0.0f};
+    // Particles that look for what they hit move by the physics step, where
+    // the world may be asked; the others move by the frame.
+    bool simulateInFixedStep = false;
+    // Asked for each particle's move; true ends the particle there.
+    std::function<bool(const glm::vec3& from, const glm::vec3& to)> hits;
 
     void Play() {
         playing_ = true;
@@ -58,6 +64,7 @@ public:
 
 protected:
     void Update() override;
+    void FixedUpdate() override;
     std::shared_ptr<Material> MakeDefaultMaterial() const override;
 
 private:

@@ -17,6 +17,8 @@ bool RuntimeMinerHost::isPlayingSolution() const { return game_.isPlayingSolutio
 int RuntimeMinerHost::levelId() const { return game_.levelData ? game_.levelData->level_id : 0; }
 bool RuntimeMinerHost::fastForward() const { return game_.fastForward; }
 engine::GameObject* RuntimeMinerHost::levelRoot() const { return game_.gameLevel; }
+engine::GameObject* RuntimeMinerHost::obstaclesParent() const { return game_.obstaclesParent; }
+void RuntimeMinerHost::AddLevelObject(engine::GameObject& object) { game_.levelObjects.Add(&object); }
 void RuntimeMinerHost::ShowHoldTip() { HoldTipScript::Show(true); }
 bool RuntimeMinerHost::mainMenuShowing() const { return UIManager::state == GameState::mainView; }
 

@@ -23,6 +23,8 @@ public:
     float minerSpeedSetting() const override;
     bool mainMenuShowing() const override;
     engine::GameObject* levelRoot() const override;
+    engine::GameObject* obstaclesParent() const override;
+    void AddLevelObject(engine::GameObject& object) override;
     void ShowHoldTip() override;
 
 private:

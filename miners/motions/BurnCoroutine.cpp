@@ -3,11 +3,14 @@
 #include "core/GJLerp.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "miners/MinerHost.h"
 #include "miners/MinerScript.h"
 #include "miners/MinerSoundScript.h"
+#include "miners/body/EyeScript.h"
+#include "miners/body/Ragdoll.h"
 #include "miners/motions/MinerLooks.h"
 #include "miners/motions/MotionPhase.h"
 
@@ -32,19 +35,29 @@ engine::Routine BurnCoroutine::Burn(MinerScript& miner) {
             if (flames) flames->Stop();
         });
     if (miner.minerSoundScript) miner.minerSoundScript->PlayFireSound();
+    if (miner.eyeScript) miner.eyeScript->Bounce();
 
     const MinerLooks looks = MinerLooks::Of(miner);
-    const glm::vec4 from = looks.body ? looks.body->material().GetColor("_Color") : glm::vec4(1.0f);
+    std::vector<glm::vec4> from;
+    for (engine::Renderer* r : looks.figure) from.push_back(r->material().GetColor("_Color"));
     co_await MotionPhase::Steps(kDarkenDuration, [&](float t) {
-        if (looks.body) looks.body->material().SetColor("_Color", from * GJLerp::EaseInQuad(1.0f, 0.0f, t, kDarkenDuration));
+        const float shade = GJLerp::EaseInQuad(1.0f, 0.0f, t, kDarkenDuration);
+        for (std::size_t i = 0; i < looks.figure.size(); ++i) looks.figure[i]->material().SetColor("_Color", from[i] * shade);
     });
     if (flames) flames->Stop();
-    // Our materials have no dissolve pass: the body fades out instead.
+    if (miner.eyeScript) miner.eyeScript->gameObject().SetActive(false);
+    if (miner.ragdoll) miner.ragdoll->Hide();
+    // Our materials have no dissolve pass: the charred figure fades out instead.
+    for (engine::Renderer* r : looks.figure) {
+        r->material().blend = platform::BlendMode::Alpha;
+        r->material().renderQueue = engine::Material::kTransparentQueue;
+    }
     co_await MotionPhase::Steps(kDissolveDuration, [&](float t) {
-        if (!looks.body) return;
-        glm::vec4 c = looks.body->material().GetColor("_Color");
-        c.a = GJLerp::LinearTween(1.0f, 0.0f, t, kDissolveDuration);
-        looks.body->material().SetColor("_Color", c);
+        for (engine::Renderer* r : looks.figure) {
+            glm::vec4 c = r->material().GetColor("_Color");
+            c.a = GJLerp::LinearTween(1.0f, 0.0f, t, kDissolveDuration);
+            r->material().SetColor("_Color", c);
+        }
     });
     miner.gameObject().SetActive(false);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 namespace engine {
 class Renderer;
@@ -11,6 +12,9 @@ struct MinerLooks {
     engine::Renderer* body = nullptr;
     engine::Renderer* helmet = nullptr;
     engine::Renderer* spot = nullptr;
+    // Everything of the figure that burns: the body and, on a miner with
+    // limbs, every part they carry but the helmet.
+    std::vector<engine::Renderer*> figure;
 
     static MinerLooks Of(const MinerScript& miner);
 };

@@ -8,6 +8,7 @@
 
 #include "ShippedLevels.h"
 #include "app/LevelRunner.h"
+#include "core/EditState.h"
 #include "core/GameGlobals.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -192,6 +193,25 @@ TEST_P(LooksShotProp, ReadsAsWhatItIs) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LooksShotProp, ::testing::Range<std::size_t>(0, 11),
                          [](const auto& info) { return std::string(PropCases()[info.param].kind); });
+
+bool Blood(const Rgb& c) { return c.r > 0.3f && c.r > 2.5f * c.g && c.r > 2.5f * c.b; }
+bool Suit(const Rgb& c) { return c.b > 0.35f && c.b > c.r + 0.15f && c.b > c.g + 0.1f; }
+
+// The frame a miner dies in at the end of a deadly fall: with the staff's
+// blood switch on, its blood shows on the wall behind it and around, and
+// its body is still drawn where it fell.
+TEST(LooksShotBlood, AMinerKilledByAFallBleedsOnTheWallBehindIt) {
+    if (!WindowShots()) GTEST_SKIP() << "needs the window (run under xvfb-run with SANDPATH_WINDOW_SHOTS)";
+    std::string error;
+    const auto level = LevelFileReader::Read(testsupport::SourceDir() / "tests/app/looks/fall.json", error);
+    ASSERT_TRUE(level) << error;
+    EditState::current.bloodOn = true;
+    // The run ends, and the shot is taken, in the frame the fall kills.
+    const Shot shot = Take(*level, {}, 600, "fall");
+    EditState::current.bloodOn = false;
+    EXPECT_GT(shot.Share({17.0f, 26.0f}, {23.0f, 30.0f}, Blood, 7.0f), 0.15f);
+    EXPECT_GT(shot.Share({18.0f, 25.0f}, {22.0f, 28.0f}, Suit, 0.0f), 0.02f);
+}
 
 // The first level of each stage that has levels, at its start.
 std::map<int, int> FirstLevelOfEachStage() {
