@@ -2,10 +2,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "meta/TaskTracker.h"
 #include "miners/MinerScript.h"
 #include "screens/AdBoosterMinigame.h"
 #include "screens/GameOverView.h"
 #include "screens/LevelCompleteView.h"
+#include "screens/StageView.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "store/RemoteConfigHandler.h"
@@ -77,7 +79,9 @@ TEST(LevelResult, AFirstWinPaysItsStarsAndCoinsBeforeAnyAnimationAndAReplayNoSta
 
     // The same level again: its coins again, no stars.
     again.game().SwitchToLevel(kFirstLevel, false);
-    ASSERT_TRUE(again.RunUntil([&again] { return UIManager::state == GameState::gameView && !again.game().buildRunning; }));
+    ASSERT_TRUE(again.RunUntil([&again] {
+        return UIManager::state == GameState::gameView && !UIManager::IsEnteringGameView() && !again.game().buildRunning;
+    }));
     ASSERT_EQ(again.game().levelData->level_id, kFirstLevel);
     ASSERT_NO_FATAL_FAILURE(Win(again, 3));
     EXPECT_EQ(player.Stars(), stars + kStarsPerLevel);
@@ -189,4 +193,44 @@ TEST(LevelResult, TheSkipOfferIsLockedUntilTheFirstMineIsDoneEvenOnAThinDatabase
     LocalDB& db = *run.session.localDB();
     LocalDB::ExecuteNonQuery(db.ContentConnection(), "DELETE FROM main.Level");
     EXPECT_EQ(offer(), std::pair(true, false));
+}
+
+TEST(LevelResult, AFirstWinOfAStagesLastLevelOpensThePickerAtTheNextStage) {
+    constexpr int kLastOfFirstStage = 1050;
+    constexpr int kSecondStage = 107;
+    testsupport::TempDir data;
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    ASSERT_TRUE(run.ReadTutorialDialog());
+    std::map<TaskTypeEnum, int> tasks;
+    const auto token = TaskTracker::UpdateTracker.Subscribe([&tasks](TaskTypeEnum type, int n) { tasks[type] += n; });
+    run.game().SwitchToLevel(kLastOfFirstStage, false);
+    ASSERT_TRUE(run.RunUntil([&run] {
+        return UIManager::state == GameState::gameView && !UIManager::IsEnteringGameView() &&
+               !run.game().buildRunning && run.game().levelData->level_id == kLastOfFirstStage;
+    }));
+    // What each miner's exit walk reports at its end.
+    for (const auto& miner : run.game().minerList) run.game().MinerDidExit(*miner);
+    ASSERT_TRUE(Won());
+    EXPECT_EQ(tasks[TaskTypeEnum::CompleteMine], 1);
+    EXPECT_EQ(tasks[TaskTypeEnum::CompleteLevels], 1);
+    EXPECT_TRUE(Complete().unlockStage);
+    EXPECT_EQ(Complete().continueButtonLabel->text, "Continue");
+    Frames(run, 1);
+    Complete().continueButton->Click();
+    ASSERT_TRUE(run.RunUntil([] { return UIManager::state == GameState::stageView; }, 10));
+    Frames(run, 2);
+    EXPECT_EQ(StageView::scrolledToStage, kSecondStage);
+    EXPECT_FALSE(Complete().isActive);
+    TaskTracker::UpdateTracker.Unsubscribe(token);
+}
+
+TEST(LevelResult, TheBoosterBandsPickTheMultiplier) {
+    const struct {
+        float angle;
+        int previous, expected;
+    } cases[] = {{80.0f, 2, 5}, {119.9f, 2, 5}, {120.0f, 5, 4}, {179.9f, 5, 4}, {180.0f, 2, 3},
+                 {239.9f, 2, 3}, {240.0f, 4, 4}, {240.0f, 3, 3}, {240.1f, 5, 2}, {280.0f, 5, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AdBoosterMinigame::MultiplierAt(c.angle, c.previous), c.expected) << c.angle << " after x" << c.previous;
 }
