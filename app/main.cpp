@@ -65,6 +65,8 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
     }
     LayoutCheck layout;
     ResultCheck result(options.result == "lost" ? ResultCheck::Result::lost : ResultCheck::Result::won);
+    // The result screen's frame is the last, whenever the start-up lets the level show.
+    if (!options.result.empty()) untilFirstScreen = [&result](engine::Engine&) { return !result.checked(); };
     int code = AppShell::Run(
         options,
         [&session](engine::Engine& engine) {

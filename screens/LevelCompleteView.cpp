@@ -337,8 +337,9 @@ void LevelCompleteView::Show(int level_id, bool firstTime) {
     const bool firstStage = CurrentLevelInFirstStage();
     StartCoroutine(ButtonTimer(firstStage ? 0.0f : kButtonWait), "ButtonTimer");
     const int serial = showing_;
-    auto setUps = [this, serial] {
-        if (serial == showing_) SetUpButtons();
+    // A callback outliving this showing, or the screen itself, is dropped.
+    auto setUps = [self = engine::Ref<LevelCompleteView>(this), serial] {
+        if (LevelCompleteView* view = self.get(); view && serial == view->showing_) view->SetUpButtons();
     };
     if (reward <= 0) {
         setUps();
@@ -584,8 +585,9 @@ void LevelCompleteView::RewardButtonTapped() {
     didPlayAdBooster = true;
     const int serial = showing_;
     Glimmerjay::ShowRewardedVideo(
-        [this, serial](bool success) {
-            if (serial == showing_) RewardedVideoToUnlockStageCompleted(success);
+        [self = engine::Ref<LevelCompleteView>(this), serial](bool success) {
+            if (LevelCompleteView* view = self.get(); view && serial == view->showing_)
+                view->RewardedVideoToUnlockStageCompleted(success);
         },
         "double_reward", std::string(GameGlobals::REWARDED_END_OF_LEVEL_MINIGAME_BUTTON));
 }

@@ -174,7 +174,8 @@ xvfb-run -a -s '-screen 0 1280x2048x24' \"$1\" --data-dir \"$3\" --frames 45 --s
 endforeach()
 # The level-complete and game-over screens on three screen shapes (9:16, a
 # notched 9:19.5 and 3:4): the first level played to each result, the screen's
-# laid-out rectangles checked like the display's; the PNGs stay for a look.
+# laid-out rectangles checked like the display's, on the frame the run ends
+# with (--frames only bounds it); the PNGs stay for a look.
 foreach(result won lost)
   foreach(case "540x960;0,0,0,0" "540x1170;0,34,0,44" "768x1024;0,0,0,0")
     list(POP_FRONT case size insets)
@@ -182,7 +183,7 @@ foreach(result won lost)
     add_test(NAME render_result_${result}_${size}_xvfb
       COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
 rm -rf \"$2\" \"$3\"
-xvfb-run -a -s '-screen 0 1280x2048x24' \"$1\" --data-dir \"$3\" --frames 170 --size $4 --safe-area $5 --result $6 --screenshot \"$2\" || exit 1
+xvfb-run -a -s '-screen 0 1280x2048x24' \"$1\" --data-dir \"$3\" --frames 900 --size $4 --safe-area $5 --result $6 --screenshot \"$2\" || exit 1
 \"$1\" --check-screenshot \"$2\" --size $4"
         sh $<TARGET_FILE:sandpath> ${result_shot} ${CMAKE_CURRENT_BINARY_DIR}/result-data-${result}-${size} ${size} ${insets} ${result})
     set_tests_properties(render_result_${result}_${size}_xvfb PROPERTIES
