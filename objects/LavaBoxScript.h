@@ -13,4 +13,6 @@ public:
 protected:
     void SetupKind(const Shape& shape) override;
     glm::vec2 PatternScale(float length, float height) const override { return {length * 0.1f, height * 0.11f}; }
+    // Behind the props (at 2) and in front of the basin's walls.
+    float FluidDepth() const override { return 2.1f; }
 };

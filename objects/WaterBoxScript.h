@@ -15,4 +15,6 @@ protected:
     void SetupKind(const Shape& shape) override;
     glm::vec2 PatternScale(float length, float height) const override { return {length * 0.05f, height * 0.05f}; }
     void NoteTrigger(const engine::Collider2D& other, bool) override;
+    // In front of the props, which show through it as sunk.
+    float FluidDepth() const override { return 1.0f; }
 };

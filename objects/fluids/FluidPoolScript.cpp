@@ -20,8 +20,6 @@
 namespace {
 
 constexpr float kPoolDepth = 2.2f;
-// The fluid is drawn in front of what floats in it, so it shows as sunk.
-constexpr float kFluidFront = 1.0f;
 constexpr float kWallThickness = 0.5f;
 constexpr float kCell = 5.0f;
 
@@ -111,7 +109,7 @@ void FluidPoolScript::ShapeLook(const Shape& shape, float surfaceLevel) {
     engine::Transform& t = surface->transform();
     t.setLocalScale({1.0f / shape.length, 1.0f / shape.height, 1.0f / 6.0f});
     const glm::vec3 centre = transform().position();
-    t.setPosition({centre.x, centre.y, kFluidFront});
+    t.setPosition({centre.x, centre.y, FluidDepth()});
     surface->width = shape.innerSize.x * shape.length;
     surface->bottom = (shape.innerOffset.y - shape.innerSize.y * 0.5f) * shape.height;
     surface->surface = surfaceLevel * shape.height;

@@ -61,6 +61,9 @@ protected:
     // Texture repeats of the fluid's pattern over the pool.
     virtual glm::vec2 PatternScale(float length, float height) const = 0;
     virtual void NoteTrigger(const engine::Collider2D&, bool) {}
+    // Where the fluid is drawn: in front of what floats in it (it shows
+    // through clear water), or behind (opaque lava would hide it).
+    virtual float FluidDepth() const = 0;
     // Stream and surface of one buoyancy effector.
     void SetupEffector(engine::BuoyancyEffector2D& effector, float surfaceLevel) const;
     static void SizeBox(engine::BoxCollider2D& box, glm::vec2 size, glm::vec2 offset);
