@@ -186,8 +186,8 @@ void WirePool(FluidPoolScript& pool, PartRole role, engine::GameObject& part) {
     auto* lava = dynamic_cast<LavaBoxScript*>(&pool);
     auto* water = dynamic_cast<WaterBoxScript*>(&pool);
     const engine::LayerMask props = PhysicsLayer::Bit(PhysicsLayer::Obstacle);
-    const engine::LayerMask miners = PhysicsLayer::Bit(PhysicsLayer::Miner) | PhysicsLayer::Bit(PhysicsLayer::Monster) |
-                                     PhysicsLayer::Bit(PhysicsLayer::Climber);
+    // Not the climber layer: breath bubbles rise on it, untouched by the water's pull.
+    const engine::LayerMask miners = PhysicsLayer::Bit(PhysicsLayer::Miner) | PhysicsLayer::Bit(PhysicsLayer::Monster);
     switch (role) {
     case PartRole::Fluid: {
         pool.surface = part.AddComponent<FluidSurface>();

@@ -13,6 +13,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "objects/LavaBoxScript.h"
 #include "objects/WaterBoxScript.h"
+#include "engine/Engine.h"
+#include "engine/PrefabRegistry.h"
+#include "objects/fluids/BubbleScript.h"
 #include "objects/fluids/FluidCollider.h"
 #include "objects/fluids/WaterDropScript.h"
 #include "objects/fluids/WaterHoleScript.h"
@@ -202,4 +205,20 @@ TEST_F(Fluids, WaterHoleSizesFromOutsideAreClampedWhenTheLevelLoads) {
     EXPECT_LE(read.length, LevelDataValidator::MaxWaterHoleSize);
     EXPECT_LE(read.radius, LevelDataValidator::MaxWaterHoleSize);
     EXPECT_LE(read.height(), LevelDataValidator::MaxWaterHoleSize);
+}
+
+TEST_F(Fluids, ABubbleLetOutUnderWaterRisesAndBurstsAtTheSurface) {
+    Build(With({Pool(ObstacleType::WaterBox)}));
+    engine::GameObject* bubble = engine.prefabs().Instantiate("Bubble", {30.0f, 42.0f, 1.0f});
+    ASSERT_TRUE(bubble);
+    auto* script = bubble->GetComponent<BubbleScript>();
+    ASSERT_TRUE(script);
+    engine::Ref<engine::GameObject> held(bubble);
+    PhysicsSteps(10);
+    EXPECT_GT(script->size, 0.001f) << "it swells as it leaves the mouth";
+    const int burst = StepsUntil([&] { return script->didBurst; }, 400);
+    ASSERT_GE(burst, 0) << "it burst";
+    EXPECT_GT(bubble->transform().position().y, 46.0f) << "at the water's top";
+    PhysicsSteps(20);
+    EXPECT_FALSE(held) << "gone once burst";
 }
