@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerScript.h"
+#include "miners/body/Ragdoll.h"
 #include "miners/SoundFrameController.h"
 #include "miners/motions/BehaviourTypeCoroutine.h"
 
@@ -38,6 +39,7 @@ void SolutionPlaybackHandler::StartPlayback() {
     m.rigidBody->setVelocity({0.0f, 0.0f});
     m.rigidBody->setAngularVelocity(0.0f);
     m.rigidBody->setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    if (m.ragdoll) m.ragdoll->PausePhysics(true);
     m.isPlayingSolution = true;
     m.lastPos = m.transform().position();
 }
@@ -48,6 +50,7 @@ void SolutionPlaybackHandler::EndPlayback() {
     if (m.animator) m.animator->setEnabled(true);
     animPaused_ = false;
     m.rigidBody->setConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    if (m.ragdoll) m.ragdoll->PausePhysics(false);
     m.rigidBody->WakeUp();
     m.isPlayingSolution = false;
 }
@@ -64,8 +67,12 @@ void SolutionPlaybackHandler::PausePlaybackAnim() {
 
 void SolutionPlaybackHandler::ResumePlaybackAnim() {
     MinerScript& m = minerScript;
-    if (m.state == MinerState::dead) m.SetAnimBool("isDead", true);
-    else if (m.animator) m.animator->setEnabled(true);
+    if (m.state == MinerState::dead) {
+        if (m.ragdoll && !m.ragdoll->isLoose()) m.ragdoll->ToggleRagdoll(true);
+        m.SetAnimBool("isDead", true);
+    } else if (m.animator) {
+        m.animator->setEnabled(true);
+    }
     animPaused_ = false;
 }
 

@@ -110,20 +110,34 @@ TEST(DeadMinerHelmet, FallsOffOnItsOwnAndGoesWithTheMiner) {
     EXPECT_FALSE(kept);
 }
 
-TEST(DeadMinerPause, HoldsItsLimbsWhereTheyAreUntilResumed) {
+struct HoldCase {
+    const char* name;
+    const char* hold;
+    const char* release;
+};
+
+class DeadMinerHeld : public ::testing::TestWithParam<HoldCase> {};
+
+// A paused level and a solution played back both hold the loose limbs.
+TEST_P(DeadMinerHeld, HoldsItsLimbsWhereTheyAreUntilLetGo) {
     BuiltLevel level(Room(20.0f, 1, 8.0f));
     MinerScript& m = level.Miner(0);
     level.Frames(2);
     m.rigidBody->setPosition({20.0f, 55.0f});
     m.StartDead();
     level.Frames(5);
-    m.gameObject().BroadcastMessage("Pause");
+    m.gameObject().BroadcastMessage(GetParam().hold);
     const glm::vec2 held = Hip(m).position();
     level.Frames(30);
     EXPECT_EQ(Hip(m).position(), held);
-    m.gameObject().BroadcastMessage("Resume");
+    m.gameObject().BroadcastMessage(GetParam().release);
     level.Frames(30);
-    EXPECT_LT(Hip(m).position().y, held.y - 2.0f) << "the resumed body did not fall on";
+    EXPECT_LT(Hip(m).position().y, held.y - 2.0f) << "the released body did not fall on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Holds, DeadMinerHeld,
+                         ::testing::Values(HoldCase{"pause", "Pause", "Resume"},
+                                           HoldCase{"playback", "StartPlayback", "EndPlayback"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
