@@ -50,6 +50,11 @@ void SplatterManager::Awake() {
     if (!instance) instance = this;
 }
 
+// However the scene goes, no splat may reach a manager that is gone.
+SplatterManager::~SplatterManager() {
+    if (instance == this) instance = nullptr;
+}
+
 void SplatterManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -42,6 +42,8 @@ public:
 
     static inline SplatterManager* instance = nullptr;
 
+    ~SplatterManager() override;
+
     // A dying miner's blood at `position` (its head).
     void AddSplatterAfterMinerIsDead(glm::vec3 position);
     // A dead miner's body knocking against something.
