@@ -232,6 +232,7 @@ void GameManager::BuildMiners() {
         if (auto* behaviour = miner->GetComponent<MinerScript>()) {
             minerList.emplace_back(behaviour);
             behaviour->Setup(item, static_cast<int>(k));
+            if (behaviour->splashCollider) splashList.emplace_back(behaviour->splashCollider);
         }
         if (!monster) {
             ++totalMiners;

@@ -67,6 +67,8 @@ public:
     EyeScript* eyeScript = nullptr;
     Ragdoll* ragdoll = nullptr;
     DrowningScript* drowningScript = nullptr;
+    // What a pool's splash box meets when the miner plunges in.
+    engine::Collider2D* splashCollider = nullptr;
     bool giveUp = false;
     bool paused = false;
     bool isPlayingSolution = false;

@@ -20,6 +20,7 @@
 #include "miners/body/Ragdoll.h"
 #include "miners/body/RagdollRig.h"
 #include "miners/pathfinding/ScoutTemplate.h"
+#include "objects/fluids/SplashCollider.h"
 
 namespace {
 
@@ -62,7 +63,11 @@ void BuildBody(engine::GameObject& root, const MinerFigure::Parts& parts, MinerS
     drowning->miner = &miner;
     drowning->mouth = parts.mouth;
     drowning->minerSoundScript = miner.minerSoundScript;
+    drowning->audioClips = {"bubble_pop_1", "bubble_pop_2", "bubble_pop_3"};
     miner.drowningScript = drowning;
+    // A plunge into a pool splashes by the miner's speed.
+    root.AddComponent<SplashCollider>()->thisRigidBody = miner.rigidBody;
+    miner.splashCollider = miner.bodyCollider;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "miners/body/DrowningScript.h"
 #include "miners/body/Ragdoll.h"
 #include "objects/WaterBoxScript.h"
@@ -32,8 +34,12 @@ LevelText PoolInTheFloor() {
 TEST(PoolDrowning, AMinerWhoWalksIntoAPoolBreathesOutBubblesAndDrownsAfterItsBreath) {
     BuiltLevel level(PoolInTheFloor());
     MinerScript& m = level.Miner(0);
-    ASSERT_NE(level.Prop<WaterBoxScript>(0), nullptr);
+    auto* pool = level.Prop<WaterBoxScript>(0);
+    ASSERT_NE(pool, nullptr);
+    const auto* splash = pool->fluidCollider->gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+    ASSERT_NE(splash, nullptr);
     ASSERT_GE(level.Until([&] { return m.drowningScript->isDrowning(); }, 400), 0) << Where(m);
+    EXPECT_GT(splash->particleCount(), 0) << "the plunge made no splash";
     const double dive = engine::Time::time();
     std::vector<double> bubbleTimes;
     std::size_t seen = 0;
