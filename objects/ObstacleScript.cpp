@@ -246,7 +246,7 @@ void ObstacleScript::SlideSound(MaterialType material, float speed) {
         rollAudioSource->loop = true;
         rollAudioSource->Play();
     }
-    rollAudioSource->volume = std::clamp(speed * 0.05f, 0.0f, 1.0f);
+    rollAudioSource->SetVolume(std::clamp(speed * 0.05f, 0.0f, 1.0f));
     fading = false;
 }
 
@@ -266,9 +266,9 @@ engine::Routine ObstacleScript::FadeRoll_CR() {
         co_await engine::WaitForEndOfFrame{};
         elapsed = std::min(elapsed + engine::Time::fixedDeltaTime(), kFadeSeconds);
         const float t = elapsed / kFadeSeconds;
-        rollAudioSource->volume = start * (1.0f - t * t * t);
+        rollAudioSource->SetVolume(start * (1.0f - t * t * t));
     }
-    rollAudioSource->volume = 0.0f;
+    rollAudioSource->SetVolume(0.0f);
     fading = false;
 }
 

@@ -15,11 +15,25 @@ void AudioSource::setOutput(IAudioOutput* output) { current = output ? output : 
 
 // The outputs report no clip lengths: a one-shot counts as done at once.
 void AudioSource::Play() {
+    Stop();
     playing_ = loop;
-    current->Play(clip, volume, loop, pitch);
+    play_ = current->Play(clip, volume, loop, pitch);
+    playedOn_ = current;
 }
 
 void AudioSource::Stop() {
-    if (playing_) current->Stop(clip);
+    if (Sounding()) current->Stop(play_);
+    play_ = IAudioOutput::kNoPlay;
     playing_ = false;
 }
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    if (Sounding()) current->SetVolume(play_, value);
+}
+
+// A handle means something only to the output that gave it; one swapped
+// out since (or gone) has taken its plays with it.
+bool AudioSource::Sounding() const { return play_ != IAudioOutput::kNoPlay && playedOn_ == current; }
+
+void AudioSource::OnDestroy() { Stop(); }

@@ -1,6 +1,7 @@
 #include "core/audio/SoundManager.h"
 
 #include "core/audio/AudioSource.h"
+#include "platform/Log.h"
 #include "platform/audio/null/NullAudioDevice.h"
 
 namespace {
@@ -35,17 +36,11 @@ void SoundManager::Install(SoundManager* manager) {
 
 platform::VoiceId SoundManager::PlayClip(const std::string& clip, const platform::PlayRequest& request) {
     const auto it = ids_.find(clip);
-    if (it == ids_.end()) return platform::kNoVoice;
-    return device_->Play(it->second, request);
+    if (it != ids_.end()) return device_->Play(it->second, request);
+    if (!clip.empty() && unknown_.insert(clip).second) platform::Log::Warning("No sound clip named \"" + clip + "\"");
+    return platform::kNoVoice;
 }
 
-void SoundManager::Play(const std::string& clip, float volume, bool loop, float pitch) {
-    lastVoice_[clip] = PlayClip(clip, {volume, pitch, loop});
-}
-
-void SoundManager::Stop(const std::string& clip) {
-    const auto it = lastVoice_.find(clip);
-    if (it == lastVoice_.end()) return;
-    device_->Stop(it->second);
-    lastVoice_.erase(it);
+int SoundManager::Play(const std::string& clip, float volume, bool loop, float pitch) {
+    return PlayClip(clip, {volume, pitch, loop});
 }

@@ -276,6 +276,8 @@ ObjectTemplate SeeSaw() {
     t.parts[0].colliders = {Box()};
     t.parts[0].look = Quad(kWood);
     t.parts.push_back(PartDef{"Pin", "", "", -1, {0, 0, -0.2f}, {1.3f, 1.3f, 1}, {}, {}, Disc(kMetal), R::None, false});
+    // Its plank hands what lands on it to the see-saw's bounce sound.
+    t.sounds = true;
     return t;
 }
 

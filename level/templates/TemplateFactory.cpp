@@ -300,28 +300,32 @@ void AddSplash(engine::GameObject& object, engine::Component* behaviour) {
     prop->splashCollider = object.GetComponent<engine::Collider2D>();
 }
 
+// Props, fragments and miners knock with the game's one impact set per
+// surface; what sounds is what is hit.
+void AddImpacts(std::vector<std::string>& sand, std::vector<std::string>& stone, std::vector<std::string>& wood,
+                std::vector<std::string>& metal) {
+    static const ClipLibrary library;
+    sand = library.Group("impact_sand");
+    stone = library.Group("impact_stone");
+    wood = library.Group("impact_wood");
+    metal = library.Group("impact_metal");
+}
+
 void AddSounds(engine::GameObject& object, engine::Component* behaviour) {
     auto* prop = dynamic_cast<ObstacleScript*>(behaviour);
     if (!prop) return;
     prop->bounceAudioSource = object.AddComponent<AudioSource>();
     prop->rollAudioSource = object.AddComponent<AudioSource>();
-    const std::string& name = object.name;
-    for (auto* clips : {&prop->sandClips, &prop->stoneClips, &prop->woodClips, &prop->metalClips})
-        for (int i = 0; i < 3; ++i) clips->push_back(name + "_bounce" + std::to_string(clips->size()));
-    prop->sandLoop = name + "_slideSand";
-    prop->stoneLoop = name + "_slideStone";
-    prop->woodLoop = name + "_slideWood";
-    prop->metalLoop = name + "_slideMetal";
+    AddImpacts(prop->sandClips, prop->stoneClips, prop->woodClips, prop->metalClips);
+    prop->sandLoop = "slide_sand";
+    prop->stoneLoop = "slide_stone";
+    prop->woodLoop = "slide_wood";
+    prop->metalLoop = "slide_metal";
 }
 
-// A fragment knocks with the game's own impact takes, one set per surface.
 void AddFragmentSounds(engine::GameObject& object, SplitterPart& fragment) {
-    static const ClipLibrary library;
     fragment.audioSource = object.AddComponent<AudioSource>();
-    fragment.sandClips = library.Group("impact_sand");
-    fragment.stoneClips = library.Group("impact_stone");
-    fragment.woodClips = library.Group("impact_wood");
-    fragment.metalClips = library.Group("impact_metal");
+    AddImpacts(fragment.sandClips, fragment.stoneClips, fragment.woodClips, fragment.metalClips);
 }
 
 void AddStoneCoins(const ObjectTemplate& tmpl, engine::GameObject& object, engine::Component* behaviour) {

@@ -244,7 +244,7 @@ engine::Routine FireParty::Fade_Sound(float endVolume) {
     while (elapsed < kFadeSeconds) {
         co_await engine::NextFrame{};
         elapsed = std::min(elapsed + engine::Time::deltaTime(), kFadeSeconds);
-        audioSource->volume = GJLerp::EaseInOut(from, endVolume, elapsed, kFadeSeconds);
+        audioSource->SetVolume(GJLerp::EaseInOut(from, endVolume, elapsed, kFadeSeconds));
     }
     if (endVolume == 0.0f) audioSource->Stop();
 }

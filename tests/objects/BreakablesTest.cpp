@@ -126,8 +126,12 @@ TEST_F(Breakables, ABrokenRockBurstsIntoDebrisThatIsGoneWithinItsLife) {
 TEST_F(Breakables, AFragmentKnocksOnSoundingSurfacesLouderWithSpeedUpToFullVolume) {
     struct Heard : IAudioOutput {
         std::vector<std::pair<std::string, float>> plays;
-        void Play(const std::string& clip, float volume, bool, float) override { plays.emplace_back(clip, volume); }
-        void Stop(const std::string&) override {}
+        int Play(const std::string& clip, float volume, bool, float) override {
+            plays.emplace_back(clip, volume);
+            return kNoPlay;
+        }
+        void Stop(int) override {}
+        void SetVolume(int, float) override {}
     } heard;
     LevelData data = OpenCave();
     data.obstacles = {Make(ObstacleType::BreakableRock, {27.5f, 42.5f})};

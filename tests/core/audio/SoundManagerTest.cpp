@@ -5,7 +5,10 @@
 #include "core/audio/SoundManager.h"
 #include "tests/core/audio/FakeSound.h"
 #include "core/audio/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "platform/audio/null/NullAudioDevice.h"
+#include "support/TestSupport.h"
 
 TEST(SoundManagerTest, WithoutAnInstalledManagerNothingPlays) {
     SoundChannel channel;
@@ -80,12 +83,54 @@ TEST(SoundManagerTest, AChannelThatGoesAwayStopsItsLoop) {
 
 TEST(SoundManagerTest, PropSourcesPlayThroughTheInstalledManager) {
     FakeSound sound;
-    AudioSource::output().Play("impact_wood_1", 0.5f, true, 1.25f);
+    const int play = AudioSource::output().Play("impact_wood_1", 0.5f, true, 1.25f);
     ASSERT_EQ(sound.Plays(), 1);
     EXPECT_TRUE(sound.Last().request.loop);
     EXPECT_FLOAT_EQ(sound.Last().request.pitch, 1.25f);
-    AudioSource::output().Stop("impact_wood_1");
+    AudioSource::output().Stop(play);
     EXPECT_FALSE(sound.Last().playing);
+}
+
+// A misnamed clip is reported, once per name, however often it is asked for.
+TEST(SoundManagerTest, AnUnknownClipIsLoggedOnce) {
+    FakeSound sound;
+    testsupport::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sound.manager().PlayClip("no_such_clip", {}), platform::kNoVoice);
+        EXPECT_EQ(AudioSource::output().Play("WoodBox_bounce1", 1.0f, false, 1.0f), IAudioOutput::kNoPlay);
+    }
+    EXPECT_EQ(sound.Plays(), 0);
+    EXPECT_EQ(log.Count("no_such_clip"), 1);
+    EXPECT_EQ(log.Count("WoodBox_bounce1"), 1);
+    sound.manager().PlayClip("", {});
+    EXPECT_EQ(log.lines().size(), 2u) << "a source with no clip is only silent";
+}
+
+// A prop's source plays one clip at a time, its volume follows the slide
+// while it sounds, and a prop that goes away stops its loop.
+TEST(SoundManagerTest, APropSourceControlsItsOwnPlay) {
+    FakeSound sound;
+    engine::Engine engine;
+    engine::GameObject* prop = engine.scene().CreateObject("Prop");
+    auto* roll = prop->AddComponent<AudioSource>();
+    auto* other = engine.scene().CreateObject("Other")->AddComponent<AudioSource>();
+    roll->clip = other->clip = "slide_sand";
+    roll->loop = other->loop = true;
+    roll->volume = 0.0f;
+    roll->Play();
+    other->Play();
+    roll->SetVolume(0.7f);
+    ASSERT_EQ(sound.Plays(), 2);
+    EXPECT_FLOAT_EQ(sound.device().voices[0].request.volume, 0.7f);
+    EXPECT_FLOAT_EQ(sound.device().voices[1].request.volume, 1.0f) << "the other prop on the same loop is untouched";
+    roll->clip = "slide_stone";
+    roll->Play();
+    EXPECT_FALSE(sound.device().voices[0].playing) << "the old loop ends when the source changes clip";
+    EXPECT_TRUE(sound.Last().playing);
+    engine.scene().Destroy(prop);
+    engine.Frame(0.02f);
+    EXPECT_FALSE(sound.Last().playing);
+    EXPECT_TRUE(sound.device().voices[1].playing);
 }
 
 TEST(SandSoundTest, LoopsTheDigClipWithTheVolumeItIsGiven) {
