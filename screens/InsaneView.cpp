@@ -28,7 +28,7 @@ void InsaneView::OnDestroy() {
 void InsaneView::BuildWidgets(engine::GameObject& into) {
     UIFactory::Panel(into, "Backdrop", {0.09f, 0.07f, 0.05f, 1.0f}, false).rectTransform().Stretch();
     engine::GameObject& safe = UIFactory::SafeArea(into).gameObject();
-    stagePicker = &StagePicker2::Build(safe, true, [this] { BackButtonTapped(); });
+    stagePicker = &StagePicker2::Build(safe, true, [this] { StageButtonTapped(); });
 }
 
 void InsaneView::Show() {

@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LayoutGroup.h"
 #include "screens/CheatsManager.h"
+#include "screens/TutorialDialogView.h"
 #include "screens/CoinsButton.h"
 #include "screens/StarsButton.h"
 #include "screens/MainView.h"
@@ -49,7 +51,9 @@ TEST_F(Menu, TheFeatureButtonsUnlockByTheirOwnRules) {
         int ftue;
         bool daily;
         bool cave;
-    } cases[] = {{3, 4, false, true}, {7, 4, true, true}, {7, 3, true, false}};
+        bool tasks;
+    } cases[] = {{3, 4, false, true, false}, {7, 4, true, true, false}, {7, 3, true, false, false},
+                 {20, 4, true, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.solved << " solved, step " << c.ftue);
         testsupport::TempDir folder;
@@ -66,9 +70,10 @@ TEST_F(Menu, TheFeatureButtonsUnlockByTheirOwnRules) {
         EXPECT_EQ(m.dailyLoginLockedIcon->activeSelf(), !c.daily);
         EXPECT_EQ(m.caveButton->interactable(), c.cave);
         EXPECT_EQ(m.caveButtonLockedIcon->activeSelf(), !c.cave);
-        // Too early for the tasks: the third mine's fifth level is not reached.
-        EXPECT_FALSE(m.btnTaskTrigger->interactable());
-        EXPECT_TRUE(m.taskSystemLockedIcon->activeSelf());
+        // The tasks open once the third mine's fifth level is won.
+        EXPECT_EQ(game.session.playerData()->IsTaskSystemUnlocked(), c.tasks);
+        EXPECT_EQ(m.btnTaskTrigger->interactable(), c.tasks);
+        EXPECT_EQ(m.taskSystemLockedIcon->activeSelf(), !c.tasks);
         if (!c.daily) {
             game.Tap("Button Daily");
             EXPECT_EQ(UIManager::message, "Unlocks in Mine 2") << "the lock tells where it opens";
@@ -206,4 +211,20 @@ TEST_F(Menu, TheBalancesCountUpToEachChange) {
     EXPECT_EQ(menu().coinsButton->shown(), before + 40);
     EXPECT_EQ(menu().coinsButton->label->text, std::to_string(before + 40));
     EXPECT_EQ(menu().starsButton->label->text, std::to_string(player().Stars()));
+}
+
+// The tutorial lifts Play above its dialog and puts it back where it was.
+TEST_F(Menu, PlayLeavesTheButtonColumnForTheTutorialAndComesBack) {
+    Start(0);
+    engine::GameObject& play = menu().playButton->gameObject();
+    engine::GameObject* column = play.parent();
+    const int index = play.GetSiblingIndex();
+    menu().getPlayButton();
+    EXPECT_NE(play.parent(), column);
+    EXPECT_EQ(play.parent(), TutorialManager::instance->tutorialDialogView->container);
+    EXPECT_FALSE(menu().buttonsVerticalGroupLayout->enabled());
+    menu().resetPlayButton();
+    EXPECT_EQ(play.parent(), column);
+    EXPECT_EQ(play.GetSiblingIndex(), index);
+    EXPECT_TRUE(menu().buttonsVerticalGroupLayout->enabled());
 }

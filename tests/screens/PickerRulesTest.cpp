@@ -2,7 +2,9 @@
 
 #include "core/LevelData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "screens/CheatsManager.h"
+#include "screens/InsaneView.h"
 #include "screens/LevelCellScript.h"
 #include "screens/LevelCoinCounts.h"
 #include "screens/StagePicker2.h"
@@ -172,4 +174,24 @@ TEST(LevelCoinCounts, EachVersionOfALevelIsReadOnce) {
     level.leveldata = data.ToJson();
     EXPECT_EQ(counts.Get(level), 2) << "a synced change is read again";
     EXPECT_EQ(counts.reads(), 3);
+}
+
+// The very hard stages have a carousel of their own, over the stage picker.
+TEST_F(PickerRules, TheVeryHardPickerShowsItsOwnStagesAndClosesToTheStagePicker) {
+    Start(7);
+    OpenPicker();
+    UIManager::StateDidChange(GameState::insaneView);
+    ASSERT_TRUE(InsaneView::instance->isActive);
+    StagePicker2& hard = *InsaneView::instance->stagePicker;
+    std::vector<std::string> titles;
+    for (const Stage& stage : db().GetStages(2)) titles.push_back(stage.title);
+    ASSERT_EQ(hard.stageSections.size(), titles.size());
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(hard.stageSections[0]->stageTitle->text, "1. " + titles[0]);
+    EXPECT_EQ(run.session.preferences().GetInt("has_seen_insane2", 0), 1);
+    EXPECT_EQ(UIManager::backState, GameState::insaneView);
+    run.Touch(hard.closeButton->rectTransform().ScreenRect().center());
+    EXPECT_EQ(UIManager::state, GameState::stageView);
+    EXPECT_FALSE(InsaneView::instance->isActive);
+    EXPECT_TRUE(StageView::instance->isActive);
 }
