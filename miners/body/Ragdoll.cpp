@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "miners/MinerHost.h"
 
 namespace {
 
@@ -109,8 +110,9 @@ void Ragdoll::ToggleRagdoll(bool active) {
 void Ragdoll::DropGear() {
     if (helmet.body) {
         const glm::vec2 velocity = rigidBody ? rigidBody->velocity() : glm::vec2(0.0f);
-        // Off the head and out of the miner: it rolls away on its own.
-        Loosen(helmet, nullptr);
+        // Off the head and out of the miner: it rolls away on its own, but
+        // stays with the level (its object goes with the miner's, see OnDestroy).
+        Loosen(helmet, MinerHost::current ? MinerHost::current->levelRoot() : nullptr);
         helmet.body->setSimulated(true);
         helmet.body->setVelocity(velocity);
         droppedHelmet_ = &helmet.body->gameObject();

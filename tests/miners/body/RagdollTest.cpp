@@ -99,7 +99,7 @@ TEST(DeadMinerHelmet, FallsOffOnItsOwnAndGoesWithTheMiner) {
     m.StartDead();
     engine::GameObject* helmet = m.ragdoll->droppedHelmet();
     ASSERT_NE(helmet, nullptr);
-    EXPECT_EQ(helmet->parent(), nullptr);
+    EXPECT_EQ(helmet->parent(), level.game->gameLevel) << "off the miner, but still in the level";
     EXPECT_EQ(m.helmetRenderer->parent(), helmet);
     level.Frames(100);
     // It lies on the floor by itself, not on the head.
