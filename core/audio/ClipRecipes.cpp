@@ -85,6 +85,13 @@ std::vector<ClipRecipe> Build() {
     AddTakes(t, {.name = "bumper_spring", .seconds = 0.45f, .startHz = 180.0f, .endHz = 420.0f, .toneLevel = 1.0f,
                  .overtone = 0.5f, .noiseLevel = 0.05f, .noiseBrightness = 0.5f, .attack = 0.002f, .decay = 7.0f,
                  .tremoloHz = 24.0f, .seed = 81, .peak = 0.7f}, 3, 0.05f);
+    // Pickups: a coin or gem chimes upwards, a tool clanks as it is taken up.
+    t.push_back({.name = "pickup_coin", .seconds = 0.35f, .startHz = 1320.0f, .endHz = 1980.0f, .toneLevel = 1.0f,
+                 .overtone = 0.3f, .noiseLevel = 0.03f, .noiseBrightness = 0.9f, .attack = 0.002f, .decay = 9.0f,
+                 .seed = 85, .peak = 0.6f});
+    t.push_back({.name = "pickup_tool", .seconds = 0.3f, .startHz = 760.0f, .endHz = 700.0f, .toneLevel = 0.8f,
+                 .overtone = 0.7f, .noiseLevel = 0.45f, .noiseBrightness = 0.85f, .attack = 0.001f, .decay = 14.0f,
+                 .seed = 86, .peak = 0.7f});
     // Digging: a crumbly loop under the finger.
     t.push_back(Loop("dig_crumble", 0.6f, 1.0f, 0.3f, 0.0f, 17.0f, 61));
     t.push_back(Loop("fire_loop", 0.8f, 1.0f, 0.45f, 0.0f, 23.0f, 62));

@@ -328,6 +328,22 @@ void AddFragmentSounds(engine::GameObject& object, SplitterPart& fragment) {
     AddImpacts(fragment.sandClips, fragment.stoneClips, fragment.woodClips, fragment.metalClips);
 }
 
+// Coins and gems chime when taken, tools clank.
+void AddPickupSound(engine::GameObject& object, engine::Component* behaviour) {
+    AudioSource** source = nullptr;
+    const char* clip = nullptr;
+    if (auto* coin = dynamic_cast<CoinScript*>(behaviour)) {
+        source = &coin->audioSource;
+        clip = "pickup_coin";
+    } else if (auto* tool = dynamic_cast<ToolScript*>(behaviour)) {
+        source = &tool->audioSource;
+        clip = "pickup_tool";
+    }
+    if (!source) return;
+    *source = object.AddComponent<AudioSource>();
+    (*source)->clip = clip;
+}
+
 void AddStoneCoins(const ObjectTemplate& tmpl, engine::GameObject& object, engine::Component* behaviour) {
     auto* stone = dynamic_cast<BreakableStoneScript*>(behaviour);
     if (!stone || tmpl.stoneCoin.empty()) return;
@@ -384,6 +400,7 @@ void TemplateFactory::Build(const ObjectTemplate& tmpl, engine::GameObject& obje
         AddFragmentSounds(object, *fragment);
     }
     if (tmpl.sounds) AddSounds(object, behaviour);
+    AddPickupSound(object, behaviour);
     AddSplash(object, behaviour);
     if (tmpl.behaviour == Behaviour::Bubble) SeeThrough(object.GetComponent<engine::Renderer>());
     AddCompanion(object, tmpl.companion);

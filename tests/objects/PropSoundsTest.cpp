@@ -6,7 +6,10 @@
 #include "core/PlayerSwitches.h"
 #include "core/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "objects/CoinScript.h"
 #include "objects/ObstacleScript.h"
+#include "objects/ToolScript.h"
+#include "store/LevelState.h"
 #include "tests/core/audio/FakeSound.h"
 #include "tests/level/templates/LevelBuildFixture.h"
 
@@ -32,14 +35,20 @@ bool InLibrary(FakeSound& sound, const std::string& clip) {
     return std::find(names.begin(), names.end(), clip) != names.end();
 }
 
-class PropSounds : public ::testing::TestWithParam<PropSoundCase>, public LevelBuildFixture {
-protected:
-    void SetUp() override {
-        soundWas = PlayerSwitches::soundOn;
-        PlayerSwitches::soundOn = true;
-    }
-    void TearDown() override { PlayerSwitches::soundOn = soundWas; }
+// A built level with the sound switched on, heard through a fake device.
+class SoundOnLevel : public LevelBuildFixture {
+public:
+    SoundOnLevel() { PlayerSwitches::soundOn = true; }
+    ~SoundOnLevel() { PlayerSwitches::soundOn = soundWas; }
 
+    FakeSound sound;
+
+private:
+    bool soundWas = PlayerSwitches::soundOn;
+};
+
+class PropSounds : public ::testing::TestWithParam<PropSoundCase>, public SoundOnLevel {
+protected:
     // A rock floor whose top is at y = 10.
     static LevelData Floor() {
         LevelData data = EmptyLevel();
@@ -47,9 +56,6 @@ protected:
         return data;
     }
     ObstacleScript* Prop(std::size_t i) { return game->obstaclesParent->children().at(i)->GetComponent<ObstacleScript>(); }
-
-    FakeSound sound;
-    bool soundWas = true;
 };
 
 } // namespace
@@ -112,3 +118,46 @@ INSTANTIATE_TEST_SUITE_P(
                       PropSoundCase{ObstacleType::DiamondStone, true, true, 0.5f},
                       PropSoundCase{ObstacleType::Bomb, false, true},
                       PropSoundCase{ObstacleType::SeeSaw, true, false, 2.5f, true}));
+
+namespace {
+
+struct PickupSoundCase {
+    ObstacleType kind;
+    const char* clip;
+};
+
+class PickupSounds : public ::testing::TestWithParam<PickupSoundCase>, public SoundOnLevel {};
+
+} // namespace
+
+TEST_P(PickupSounds, TakingItUpSoundsItsClip) {
+    const PickupSoundCase c = GetParam();
+    Level level;
+    level.id = 1046;
+    level.state = static_cast<int>(LevelState::Live);
+    store.levels[1046] = level;
+    LevelData data = EmptyLevel();
+    data.obstacles = {Make(c.kind, {30.0f, 40.0f})};
+    Build(data);
+    engine::GameObject* object = game->obstaclesParent->children().at(0);
+    AudioSource* source = nullptr;
+    if (auto* coin = object->GetComponent<CoinScript>()) {
+        source = coin->audioSource;
+        coin->Pickup();
+    } else if (auto* tool = object->GetComponent<ToolScript>()) {
+        source = tool->audioSource;
+        tool->Pickup();
+    }
+    ASSERT_NE(source, nullptr);
+    const FakeAudioDevice::Voice* voice = Heard(sound, *source);
+    ASSERT_NE(voice, nullptr) << "asked for '" << source->clip << "'";
+    EXPECT_EQ(sound.ClipOf(*voice), c.clip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PickupSounds,
+                         ::testing::Values(PickupSoundCase{ObstacleType::GoldCoin, "pickup_coin"},
+                                           PickupSoundCase{ObstacleType::GoldNugget, "pickup_coin"},
+                                           PickupSoundCase{ObstacleType::Diamond, "pickup_coin"},
+                                           PickupSoundCase{ObstacleType::DiamondNugget, "pickup_coin"},
+                                           PickupSoundCase{ObstacleType::Pickaxe, "pickup_tool"},
+                                           PickupSoundCase{ObstacleType::Jackhammer, "pickup_tool"}));
