@@ -24,16 +24,17 @@ std::shared_ptr<engine::Texture> FireLooks::Flame() {
 void FireLooks::Flames(engine::ParticleSystem& emitter, glm::vec2 size) {
     const float width = std::max(size.x, 0.5f);
     emitter.shapeSize = {width * 0.85f, std::max(size.y, 0.5f) * 0.6f};
-    emitter.emissionRate = 14.0f * width + 10.0f;
-    emitter.maxParticles = 400;
-    emitter.startLifetime = 0.55f;
-    emitter.startSpeed = 2.2f;
+    emitter.emissionRate = 22.0f * width + 16.0f;
+    emitter.maxParticles = 600;
+    // Tongues that climb two or three units: a burning prop reads as fire on a phone.
+    emitter.startLifetime = 0.8f;
+    emitter.startSpeed = 3.4f;
     emitter.direction = {0.0f, 1.0f, 0.0f};
-    emitter.spreadAngle = 40.0f;
-    emitter.gravity = {0.0f, 3.0f, 0.0f};
-    emitter.startColor = {1.0f, 0.86f, 0.30f, 0.95f};
-    emitter.endColor = {0.90f, 0.18f, 0.04f, 0.0f};
-    emitter.startSize = std::clamp(width * 0.45f, 0.9f, 2.2f);
-    emitter.endSize = emitter.startSize * 0.35f;
+    emitter.spreadAngle = 30.0f;
+    emitter.gravity = {0.0f, 4.0f, 0.0f};
+    emitter.startColor = {1.0f, 0.92f, 0.40f, 1.0f};
+    emitter.endColor = {0.95f, 0.22f, 0.04f, 0.0f};
+    emitter.startSize = std::clamp(width * 0.5f, 1.3f, 2.8f);
+    emitter.endSize = emitter.startSize * 0.4f;
     emitter.material().mainTexture = Flame();
 }
