@@ -530,6 +530,7 @@ void LevelCompleteView::ContinueButtonTapped() {
     if (db && player && RemoteInt("activate_task_system") == 1 && !player->IsTaskSystemUnlocked()) {
         const auto gate = db->GetLevelStats(3, 5);
         if (gate && (gate->solved == 1 || gate->time_spent > 0)) {
+            if (MainView::instance) MainView::instance->dontDisplayTaskUnlockPopup = false;
             if (RemoteInt("activate_ftue_3") == 1) {
                 UIManager::StateDidChange(GameState::mainView, false);
                 return;
@@ -539,9 +540,14 @@ void LevelCompleteView::ContinueButtonTapped() {
         }
     }
     if (unlockStage) {
+        // The menu passes under the picker without its task-unlock popup.
+        if (MainView::instance) MainView::instance->dontDisplayTaskUnlockPopup = true;
         Hide();
         UIManager::StateDidChange(GameState::mainView, false);
-        if (MainView::instance) MainView::instance->Hide();
+        if (MainView::instance) {
+            MainView::instance->Hide();
+            MainView::instance->dontDisplayTaskUnlockPopup = true;
+        }
         UIManager::StateDidChange(GameState::stageView, false);
         StartCoroutine(ScrollToNextStage(), "ScrollToNextStage");
         return;

@@ -221,6 +221,8 @@ TEST(LevelResult, AFirstWinOfAStagesLastLevelOpensThePickerAtTheNextStage) {
     ASSERT_TRUE(run.RunUntil([] { return UIManager::state == GameState::stageView; }, 10));
     Frames(run, 2);
     EXPECT_EQ(StageView::scrolledToStage, kSecondStage);
+    ASSERT_NE(MainView::instance, nullptr);
+    EXPECT_TRUE(MainView::instance->dontDisplayTaskUnlockPopup) << "no task popup over the picker";
     EXPECT_FALSE(Complete().isActive);
     TaskTracker::UpdateTracker.Unsubscribe(token);
 }
