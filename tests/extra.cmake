@@ -183,7 +183,7 @@ foreach(result won lost)
     add_test(NAME render_result_${result}_${size}_xvfb
       COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
 rm -rf \"$2\" \"$3\"
-xvfb-run -a -s '-screen 0 1280x2048x24' \"$1\" --data-dir \"$3\" --frames 900 --size $4 --safe-area $5 --result $6 --screenshot \"$2\" || exit 1
+xvfb-run -a -s '-screen 0 1280x2048x24' \"$1\" --data-dir \"$3\" --frames 900 --size $4 --safe-area $5 --result $6 --screenshot \"$2\" || { rc=$?; echo \"sandpath exited with $rc\"; exit 1; }
 \"$1\" --check-screenshot \"$2\" --size $4"
         sh $<TARGET_FILE:sandpath> ${result_shot} ${CMAKE_CURRENT_BINARY_DIR}/result-data-${result}-${size} ${size} ${insets} ${result})
     set_tests_properties(render_result_${result}_${size}_xvfb PROPERTIES
