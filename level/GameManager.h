@@ -219,6 +219,8 @@ public:
     void RestartLevel();
     void RestartLevelNow(bool refreshSkipButton);
     void RestartButtonTapped();
+    // After a restart: the solution tutorial, once the level it waits for was played.
+    void ShowSolutionFtueAfterRestart();
     void SkipButtonTapped();
     void RewardedVideoToSkipCompleted(bool success);
     void SkipToNextLevel();

@@ -165,6 +165,14 @@ void GameManager::RestartButtonTapped() {
                                      [this] { InterstitialClosed(); });
     }
     RestartLevelNow(true);
+    ShowSolutionFtueAfterRestart();
+}
+
+void GameManager::ShowSolutionFtueAfterRestart() {
+    const TutorialManager* tutorial = TutorialManager::instance;
+    if (!tutorial || !playerData || playerData->IsSolutionFtueDisplayed || !store || !GameView::instance) return;
+    const std::optional<LevelStats> stats = store->FindLevelStats(tutorial->SolutionFtueStartLevel());
+    if (stats && (stats->solved > 0 || stats->time_spent > 0)) GameView::instance->DisplaySolutionFtue();
 }
 
 void GameManager::SkipButtonTapped() {

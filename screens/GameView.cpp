@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISprites.h"
 #include "monetisation/GJAdsManager.h"
+#include "monetisation/GJAnalyticsManager.h"
 #include "monetisation/Glimmerjay.h"
 #include "platform/ConnectivityChecker.h"
 #include "screens/GameOverTipScript.h"
@@ -318,6 +319,14 @@ void GameView::Show() {
             db->AddTimeSpent(id, 1.0f);
         }
     }
+    if (TutorialManager* tutorial = TutorialManager::instance; tutorial && !tutorial->isTutorialComplete && db &&
+                                                               player) {
+        const int stage = db->GetStageIDforLevel(player->level_id);
+        if (stage > 0 && stage == tutorial->CompleteFtueStageId()) {
+            if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->OnTutorialStepEnd(player->FtueLevel());
+            tutorial->EndTutorial();
+        }
+    }
     LayOutButtons(stats ? &*stats : nullptr);
     if (EditState::EditorEnabled()) {
         skipButton->Hide();
@@ -461,8 +470,25 @@ void GameView::UpdateSolutionButtons() {
 }
 
 void GameView::DisplaySolutionFtue() {
-    if (!TutorialManager::instance) return;
-    TutorialManager::instance->ShowTutorial({LocalizationManager::GetLocalizedValue("SolutionFtueText")});
+    Button* button = solutionButton;
+    if (disableSkipButtonValue == 1 || disableSkipButtonValue == 2) {
+        const PlayerData* player = Player();
+        button = player && player->Solutions() > 0 ? solveLevelButton : getSolutionsButton;
+    }
+    if (button) ShowSolutionsFTUE(&button->gameObject(), button);
+}
+
+void GameView::ShowSolutionsFTUE(GameObject* object, Button* button) {
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (!tutorial || !object) return;
+    tutorial->ShowTutorial(
+        object, tutorial->GetLocalizedTexts(TutorialManager::SolutionTutorialText),
+        [object] {
+            if (TutorialManager::instance) TutorialManager::instance->ResetObjectFromTutorial(object);
+            if (PlayerData* player = Player()) player->IsSolutionFtueDisplayed = true;
+        },
+        button);
+    tutorial->MoveObjectToTutorial(object);
 }
 
 void GameView::PlayRestartButton(const std::string& state) { restartAnimator_->Play(state); }

@@ -88,7 +88,9 @@ public:
     void UpdateSolutionButtonColor();
     void CheckSolutionButtons(const LevelStats& levelStats);
     void UpdateSolutionButtons();
+    // The solution tutorial on the solution button the layout shows.
     void DisplaySolutionFtue();
+    void ShowSolutionsFTUE(engine::GameObject* object, engine::ui::Button* button);
     // The restart button's animation ("Alert" after a loss, "Idle").
     void PlayRestartButton(const std::string& state);
     const std::string& restartButtonAnimation() const;

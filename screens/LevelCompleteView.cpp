@@ -427,19 +427,14 @@ bool LevelCompleteView::CurrentLevelInFirstStage() const {
     return player && db->GetStageIDforLevel(player->level_id) == first->id;
 }
 
+// The tutorial's gate ids, as its sync derived them from the content.
 LevelCompleteView::Gates LevelCompleteView::TutorialGates() const {
     Gates gates;
-    LocalDB* db = Db();
-    if (!db) return gates;
-    const PlayerData* player = Player();
-    const bool delayed = player && player->IsCaveMetaDelay();
-    auto stageLevels = [db](int number) {
-        const auto stage = db->GetStageByNumber(number);
-        return stage ? db->GetStageLevels(stage->id) : std::vector<Level>{};
-    };
-    if (const auto first = db->GetStageByNumber(1)) gates.stage1Id = first->id;
-    if (const auto last = stageLevels(delayed ? 3 : 1); !last.empty()) gates.startFtueStep3 = last.back().id;
-    if (const auto end = stageLevels(delayed ? 4 : 2); !end.empty()) gates.ftueEndOnLevel = end.front().id;
+    if (const TutorialManager* tutorial = TutorialManager::instance) {
+        gates.stage1Id = tutorial->DisplayFtueStep2StageId();
+        gates.startFtueStep3 = tutorial->StartFtueStep3();
+        gates.ftueEndOnLevel = tutorial->FtueEndOnLevel();
+    }
     return gates;
 }
 
@@ -460,8 +455,35 @@ void LevelCompleteView::NextLevelButtonSetup() {
         if (!TutorialComplete())
             TutorialManager::instance->ForceUpdateFtueLevelTo(current == gates.startFtueStep3 ? FtueStepsEnum::Step3
                                                                                              : FtueStepsEnum::Step2);
+        return;
+    }
+    if (StepComplete(FtueStepsEnum::Step1) && container->activeSelf() && !PickerShows()) {
+        MakePlain(continueButton);
+        HighlightForTutorial(*continueButton, [] {
+            if (TutorialManager::instance) TutorialManager::instance->ForceUpdateFtueLevelTo(FtueStepsEnum::Step2);
+        });
     }
     // Otherwise the button timer enables Continue.
+}
+
+bool LevelCompleteView::PickerShows() {
+    return StageView::instance && StageView::instance->container && StageView::instance->container->activeSelf();
+}
+
+// The button lifted above the tutorial's dim layer; its tap closes the
+// highlight (and does what it always does), then it goes back in its place.
+void LevelCompleteView::HighlightForTutorial(Button& button, std::function<void()> then) {
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (!tutorial) return;
+    GameObject* object = &button.gameObject();
+    tutorial->ShowTutorial(
+        object,
+        [object, then = std::move(then)] {
+            if (TutorialManager::instance) TutorialManager::instance->ResetObjectFromTutorial(object);
+            if (then) then();
+        },
+        &button, true);
+    tutorial->MoveObjectToTutorial(object);
 }
 
 void LevelCompleteView::CaveButtonSetup() {
@@ -475,7 +497,10 @@ void LevelCompleteView::CaveButtonSetup() {
         return;
     }
     if (StepComplete(FtueStepsEnum::Step2)) {
-        if (container->activeSelf() && next.level_id > 0 && currentStage != next.stage_id) MakePlain(caveButton);
+        if (container->activeSelf() && !PickerShows() && next.level_id > 0 && currentStage != next.stage_id) {
+            MakePlain(caveButton);
+            HighlightForTutorial(*caveButton, {});
+        }
         return;
     }
     if (currentStage != TutorialGates().stage1Id) SetShown(caveButtonLockIcon, true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "screens/ViewScript.h"
@@ -98,6 +99,8 @@ private:
     bool TakeTap(const char* button);
     bool CurrentLevelInFirstStage() const;
     Gates TutorialGates() const;
+    static bool PickerShows();
+    void HighlightForTutorial(engine::ui::Button& button, std::function<void()> then);
     void ShowCaveToast() const;
     engine::Routine ButtonTimer(float seconds);
     engine::Routine BoosterPayout(int coins);

@@ -61,6 +61,17 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// The mine (main-map stage number) of one of the tutorial's gate levels;
+// `fallback` before the tutorial has derived its gates.
+int GateMine(int (TutorialManager::*gate)() const, int fallback) {
+    const TutorialManager* tutorial = TutorialManager::instance;
+    LocalDB* db = UIManager::instance ? UIManager::instance->localDB : nullptr;
+    const int level_id = tutorial ? (tutorial->*gate)() : 0;
+    if (!db || level_id <= 0) return fallback;
+    const int number = db->GetStageNumber(db->GetStageIDforLevel(level_id));
+    return number > 0 ? number : fallback;
+}
+
 std::string MineText(const char* key, const char* fallback, int mine) {
     std::string text = LocalizationManager::GetLocalizedValue(key, fallback);
     const auto at = text.find("{0}");
@@ -269,13 +280,15 @@ void MainView::ShowDollHouse() {
 }
 
 void MainView::ShowToastForCaveButton() {
-    UIManager::ShowMessage(MineText("Unlock_CaveIcon", "Complete Mine {0}", kCaveMine), 2.0);
+    UIManager::ShowMessage(MineText("Unlock_CaveIcon", "Complete Mine {0}", GateMine(&TutorialManager::StartFtueStep3, kCaveMine)), 2.0);
 }
 void MainView::ShowToastForDailyRewardButton() {
-    UIManager::ShowMessage(MineText("Unlock_Icons", "Unlocks in Mine {0}", kDailyRewardMine), 2.0);
+    UIManager::ShowMessage(MineText("Unlock_Icons", "Unlocks in Mine {0}",
+                                     GateMine(&TutorialManager::DailyLoginUnlockLevelId, kDailyRewardMine)), 2.0);
 }
 void MainView::ShowToastForTaskButton() {
-    UIManager::ShowMessage(MineText("Unlock_Icons", "Unlocks in Mine {0}", kTaskMine), 2.0);
+    UIManager::ShowMessage(MineText("Unlock_Icons", "Unlocks in Mine {0}",
+                                     GateMine(&TutorialManager::TaskSystemUnlockLevelId, kTaskMine)), 2.0);
 }
 
 void MainView::UpdateTaskBtnState() {

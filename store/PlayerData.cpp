@@ -33,7 +33,7 @@ void PlayerData::Init() {
     noAds_ = ReadFlag(K::NO_ADS, false);
     coins_ = prefs_.GetInt(K::COINS_KEY, 0);
     stars_ = prefs_.GetInt(K::STARS_KEY, 0);
-    ftueLevel_ = prefs_.GetInt(K::FTUE_LEVEL, 0);
+    ftueLevel_ = ClampFtueLevel(prefs_.GetInt(K::FTUE_LEVEL, 0));
     taskRewardCollected_ = prefs_.GetInt(K::TASK_REWARD_COLLECTED, 0);
     activeTasksData_ = prefs_.GetString(K::ACTIVE_TASKS_DATA, "");
     taskRewardsStatus_ = prefs_.GetString(K::TASK_REWARDS_STATUS, "");
@@ -95,6 +95,13 @@ void PlayerData::SetStars(int value) {
     stars_ = value;
     StoreInt(K::STARS_KEY, value);
     if (services_.crash) services_.crash->SetStars(value);
+}
+
+int PlayerData::ClampFtueLevel(int value) {
+    // Outside the stored range there is no step at all: the tutorial starts over.
+    if (value < -1 || value > kFtueStepCount) return 0;
+    // 16 and 17 lie past the last step: the tutorial is done.
+    return std::min(value, kLastFtueStep);
 }
 
 void PlayerData::SetFtueLevel(int value) {

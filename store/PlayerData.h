@@ -18,6 +18,10 @@ public:
 
     // Number of tutorial step values (NONE, Step0..Step14, Last).
     static constexpr int kFtueStepCount = 17;
+    // The step that marks the tutorial done.
+    static constexpr int kLastFtueStep = 15;
+    // A stored step as it is read back: -1 (none) to 15 (done).
+    static int ClampFtueLevel(int value);
 
     explicit PlayerData(platform::Preferences& prefs, StoreServices services = {});
 

@@ -8,6 +8,13 @@
 #include "core/solution/SolutionCursor.h"
 #include "core/terrain/TerrainCutter.h"
 
+bool RecordedDragFollower::IsNear(const SolutionCursor& cursor, glm::vec2 pos) {
+    const auto& drags = cursor.dragList();
+    const int index = cursor.solutionDragIndex;
+    if (index < 0 || index >= static_cast<int>(drags.size())) return false;
+    return glm::distance(drags[static_cast<std::size_t>(index)].ToVector2(), pos) < maxDistance;
+}
+
 bool RecordedDragFollower::Follow(SolutionCursor& cursor, TerrainCutter& cutter, glm::vec2 pos, bool automatic) {
     const auto& drags = cursor.dragList();
     const int count = static_cast<int>(drags.size());

@@ -12,6 +12,8 @@ public:
     static constexpr float maxDistance = 3.0f;
     static constexpr int maxSegmentsPerTouch = 10;
 
+    // Whether a finger at `pos` is close enough to the next point to follow the path.
+    static bool IsNear(const SolutionCursor& cursor, glm::vec2 pos);
     // Returns whether the last cut removed sand (the hand's "Pressed").
     static bool Follow(SolutionCursor& cursor, TerrainCutter& cutter, glm::vec2 pos, bool automatic);
 };

@@ -14,6 +14,11 @@ void HandGuidance::Step(TutorialHand* hand, const std::vector<DragPos>& dragList
                         bool touched) {
     const int count = static_cast<int>(dragList.size());
     if (solutionDragIndex < 0 || solutionDragIndex >= count) return;
+    if (touched && fingerOffPath) {
+        TapWhereToStart(hand, dragList, solutionDragIndex);
+        return;
+    }
+    offPathSteps_ = 0;
     if (--solutionDragTutPause < 1) {
         if (++solutionDragTutIndex >= count) {
             solutionDragTutIndex = solutionDragIndex;
@@ -28,6 +33,15 @@ void HandGuidance::Step(TutorialHand* hand, const std::vector<DragPos>& dragList
         solutionDragTutPause = restAfterTouch;
         solutionDragTutIndex = solutionDragIndex;
     }
+}
+
+void HandGuidance::TapWhereToStart(TutorialHand* hand, const std::vector<DragPos>& dragList, int solutionDragIndex) {
+    solutionDragTutIndex = solutionDragIndex;
+    solutionDragTutPause = restAfterTouch;
+    if (!hand) return;
+    hand->MoveTo(glm::vec3(dragList[static_cast<std::size_t>(solutionDragIndex)].ToVector2(), 0.0f));
+    hand->Play(TutorialHand::HandState);
+    hand->SetPressed((offPathSteps_++ / offPathTapSteps) % 2 == 1);
 }
 
 void HandGuidance::ShowNextPoint(TutorialHand* hand, const std::vector<DragPos>& dragList) {

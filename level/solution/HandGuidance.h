@@ -22,6 +22,10 @@ public:
     int solutionDragTutPause = 0;
     // The remote switch "disable_ftue_level_1_dialog": skip the dialog.
     bool disableFtueLevel1Dialog = false;
+    // The finger is down away from the path, so it digs nothing: the hand
+    // stays on the point to trace and taps there, to show where to go.
+    bool fingerOffPath = false;
+    static constexpr int offPathTapSteps = 10;
 
     // The guided level starts: the hand from the path's start, at once.
     void Begin();
@@ -30,6 +34,8 @@ public:
     void Step(TutorialHand* hand, const std::vector<DragPos>& dragList, int solutionDragIndex, bool touched);
 
 private:
+    int offPathSteps_ = 0;
+    void TapWhereToStart(TutorialHand* hand, const std::vector<DragPos>& dragList, int solutionDragIndex);
     // The hand on the next point, or the tutorial's dialog first.
     void ShowNextPoint(TutorialHand* hand, const std::vector<DragPos>& dragList);
 };

@@ -46,6 +46,7 @@ void SolutionDriver::TouchBegan() {
 
 void SolutionDriver::TouchEnded() {
     if (!game_.AutoSimulateTouch() && FingersDown() > 1) return;
+    player.guidance.fingerOffPath = false;
     if (game_.isRecordingSolution) recorder.CloseSection();
     else if (game_.isPlayingSolution) player.TouchEnded();
 }
@@ -58,7 +59,11 @@ bool SolutionDriver::TouchMoved(glm::vec2 pos) {
     if (!game_.isPlayingSolution || player.cursor.dragList().empty()) return false;
     const bool automatic = game_.AutoSimulateTouch();
     if (automatic && !game_.isShowingSolution) return true;
+    const int before = player.cursor.solutionDragIndex;
     const bool pressed = RecordedDragFollower::Follow(player.cursor, game_.cutter(), pos, automatic);
+    if (player.guidance.solutionDragTut && !automatic)
+        player.guidance.fingerOffPath = player.cursor.solutionDragIndex == before &&
+                                        !RecordedDragFollower::IsNear(player.cursor, pos);
     if (game_.tutHand) game_.tutHand->SetPressed(pressed);
     return true;
 }

@@ -31,6 +31,8 @@
 #include "screens/UpdatePopup.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
+#include "store/meta/IRemoteValues.h"
+#include "store/meta/ITutorialManager.h"
 #include "screens/UIManager.h"
 #include "level/startup/CaveBackdrop.h"
 #include "level/startup/GameSession.h"
@@ -152,6 +154,22 @@ void GameScenes::BuildLoader(engine::Scene& scene, GameSession& session) {
     loader->_loadingScreen = AddLoadingScreen(scene);
 }
 
+namespace {
+
+// The store syncs the tutorial at the end of the user-data sync; the manager
+// is made after the player's data, so the store reaches it through this.
+class TutorialSync : public ITutorialManager {
+public:
+    void SyncFtue() override {
+        if (TutorialManager::instance) TutorialManager::instance->SyncFtue();
+    }
+    void SkipTutorial() override {
+        if (TutorialManager::instance) TutorialManager::instance->SkipTutorial();
+    }
+};
+
+} // namespace
+
 void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     CaveBackdrop::Build(scene);
     engine::GameObject* root = scene.CreateObject("GameManager");
@@ -166,6 +184,8 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     services.analytics = &session.analyticsHooks();
     static UIScreenHooks screenHooks;
     services.screens = &screenHooks;
+    static TutorialSync tutorialSync;
+    services.tutorial = &tutorialSync;
     PlayerData* player = session.localDB() ? &session.CreatePlayerData(services) : nullptr;
     auto* game = root->AddComponent<GameManager>();
     // Only the game manager that became the instance keeps the clocks: a
@@ -226,7 +246,9 @@ void GameScenes::BuildMain(engine::Scene& scene, GameSession& session) {
     scene.CreateObject("LevelCompleteView", &canvas)->AddComponent<LevelCompleteView>();
     scene.CreateObject("GameOverView", &canvas)->AddComponent<GameOverView>();
     scene.CreateObject("CheatsManager")->AddComponent<CheatsManager>()->localDB = session.localDB();
-    auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>(player);
+    auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>(player, session.localDB());
+    const IRemoteValues* remote = &session.remoteValues();
+    tutorial->activateFtue3 = [remote] { return remote->GetValue("activate_ftue_3") == "0" ? 0 : 1; };
     engine::GameObject& tutorialCanvas = AddCanvas(scene, "TutorialCanvas", TutorialDialogView::sortingOrder);
     tutorial->tutorialDialogView =
         scene.CreateObject("TutorialDialogView", &tutorialCanvas)->AddComponent<TutorialDialogView>();

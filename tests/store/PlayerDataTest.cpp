@@ -102,6 +102,15 @@ TEST_F(PlayerDataTest, FtueLevelAboveStepCountIsStoredAsZero) {
     }
 }
 
+TEST_F(PlayerDataTest, AStoredTutorialStepIsReadBackInsideTheStepsRange) {
+    struct Case { int stored; int read; };
+    for (Case c : {Case{-1, -1}, Case{0, 0}, Case{7, 7}, Case{15, 15}, Case{16, 15}, Case{17, 15}, Case{18, 0},
+                   Case{-5, 0}, Case{1 << 30, 0}}) {
+        prefs.SetInt(PlayerPrefKeys::FTUE_LEVEL, c.stored);
+        EXPECT_EQ(Make().FtueLevel(), c.read) << c.stored;
+    }
+}
+
 TEST_F(PlayerDataTest, EmptyTextsLeaveStoredTextsAlone) {
     PlayerData data = Make();
     data.SetActiveTasksData("tasks");

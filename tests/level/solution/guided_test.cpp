@@ -55,7 +55,19 @@ public:
         return xs;
     }
     void Finger(engine::TouchPhase phase) { engine.input().SetTouches({{1, {5.0f, 5.0f}, {0.0f, 0.0f}, phase}}); }
+    // A finger on the level at a world point, through a camera over the cave.
+    void FingerAt(glm::vec2 world, engine::TouchPhase phase) {
+        if (!camera_) {
+            engine::GameObject* cameraObject = engine.scene().CreateObject("Main Camera");
+            cameraObject->tag = "MainCamera";
+            camera_ = cameraObject->AddComponent<engine::Camera>();
+            cameraObject->transform().setPosition({20.0f, 40.0f, -80.0f});
+            game->mapping().SetCamera(camera_);
+        }
+        engine.input().SetTouches({{1, game->mapping().WorldToScreen(world), {0.0f, 0.0f}, phase}});
+    }
     void Lift() { engine.input().SetTouches({}); }
+    engine::Camera* camera_ = nullptr;
 };
 
 } // namespace
@@ -101,7 +113,8 @@ TEST_F(GuidedLevel, ATouchHidesTheHandForTwelveStepsThenItStartsFromTheTracedPoi
     Play(WithMiners(1, 0, kFirst));
     Guidance().Begin();
     Walk(3);
-    Finger(engine::TouchPhase::Began);
+    // Near the path's start, not yet along it.
+    FingerAt({8.0f, 40.0f}, engine::TouchPhase::Began);
     Step();
     EXPECT_EQ(Hand().Position().x, kAway);
     Lift();
@@ -224,4 +237,26 @@ TEST_F(GuidedLevel, TheMarkerFollowsTheFingerInsideTheDiggableAreaWhileRecording
     Lift();
     game->solutions().recorder.EndRecordSolution(true);
     EXPECT_EQ(game->marker->transform().position(), RecordingMarker::away);
+}
+
+TEST_F(GuidedLevel, AFingerAwayFromThePathDigsNothingAndTheHandTapsWhereToStart) {
+    Play(WithMiners(1, 0, kFirst));
+    Guidance().Begin();
+    Walk(3);
+    FingerAt({30.0f, 20.0f}, engine::TouchPhase::Began);
+    Step();
+    FingerAt({31.0f, 20.0f}, engine::TouchPhase::Moved);
+    std::vector<bool> pressed;
+    for (int i = 0; i < 2 * HandGuidance::offPathTapSteps; ++i) {
+        Step();
+        ASSERT_TRUE(Hand().Visible());
+        EXPECT_FLOAT_EQ(Hand().Position().x, kPathX[0]) << "on the point the finger must start from";
+        pressed.push_back(Hand().Pressed());
+    }
+    EXPECT_EQ(game->solutions().player.cursor.solutionDragIndex, 0) << "nothing of the path is traced";
+    EXPECT_NE(std::find(pressed.begin(), pressed.end(), true), pressed.end()) << "the hand taps";
+    EXPECT_NE(std::find(pressed.begin(), pressed.end(), false), pressed.end());
+    FingerAt({10.0f, 40.0f}, engine::TouchPhase::Moved);
+    Step();
+    EXPECT_EQ(Hand().Position().x, kAway) << "on the path the hand keeps out of the finger's way";
 }

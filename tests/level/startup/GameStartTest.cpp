@@ -118,7 +118,8 @@ TEST(GameStart, APreferencesFileCutShortKeepsWhatThePlayerEarned) {
         player.SetStars(3);
         player.SetSolutions(4);
         player.set_no_ads(true);
-        player.SetFtueLevel(5);
+        // A finished tutorial: the start-up's tutorial sync leaves it as it is.
+        player.SetFtueLevel(15);
         player.SetTotalLevelAttempts(9); // the last save: its copy is the last good one
     }
     const auto file = data / GameSession::preferencesFile;
@@ -136,7 +137,7 @@ TEST(GameStart, APreferencesFileCutShortKeepsWhatThePlayerEarned) {
     EXPECT_EQ(player.Stars(), 3);
     EXPECT_EQ(player.Solutions(), 4);
     EXPECT_TRUE(player.no_ads());
-    EXPECT_EQ(player.FtueLevel(), 5);
+    EXPECT_EQ(player.FtueLevel(), 15);
     EXPECT_EQ(player.score, 1);
     EXPECT_EQ(again.game().levelData->level_id, kSecondLevel);
 }
