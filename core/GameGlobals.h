@@ -51,7 +51,8 @@ public:
     static constexpr bool server_backend = true;
     static constexpr bool showQualitySettings = false;
     static constexpr bool fakeLight = false;
-    // Placeholder advert identifiers of the simulated mediation client.
+    // Placeholder advert identifiers of the simulated mediation client. The
+    // key is the default of a setting: SANDPATH_AD_SDK_KEY gives a real one.
     static constexpr std::string_view MaxSdkKey =
         "sandpath-local-mediation-key-0000-0000-0000-0000-0000-0000-0000-0000-0000-0000-0000000";
     static constexpr std::string_view interstitialAdUnitId = "0a1b2c3d4e5f6071";

@@ -1,5 +1,7 @@
 #include "level/startup/GameScenes.h"
 
+#include <cstdlib>
+
 #include "level/GameManager.h"
 #include "core/theme/ThemeCatalogue.h"
 #include "level/templates/PrefabManager.h"
@@ -60,6 +62,12 @@
 
 namespace {
 
+// The mediation key is a deployment setting, never a value built into a release.
+std::string AdSdkKey() {
+    if (const char* key = std::getenv("SANDPATH_AD_SDK_KEY"); key && *key) return key;
+    return std::string(GameGlobals::MaxSdkKey);
+}
+
 // The loading screen needs a camera to be seen.
 void AddScreenCamera(engine::Scene& scene) {
     auto* cameraObject = scene.CreateObject("Main Camera");
@@ -103,7 +111,7 @@ void AddServices(engine::Scene& scene, GameSession& session) {
     ads->remote = &session.remoteValues();
     auto* gdpr = scene.CreateObject("GJGDPRManager")->AddComponent<GJGDPRManager>();
     gdpr->regionCode = [] { return platform::RegionCode(); };
-    cloud.ads.Initialise(GameGlobals::MaxSdkKey, [] { Logger::Log("Ad mediation initialised"); });
+    cloud.ads.Initialise(AdSdkKey(), [] { Logger::Log("Ad mediation initialised"); });
     auto* service = scene.CreateObject("CloudService")->AddComponent<CloudService>();
     service->dependencies = &cloud.dependencies;
     service->connectivity = &session.connectivity();

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void SimulatedAdMediation::Initialise(std::string_view, std::function<void()> initialised) {
+void SimulatedAdMediation::Initialise(std::string_view sdkKey, std::function<void()> initialised) {
+    // The key is kept, never recorded.
+    sdkKey_ = std::string(sdkKey);
     log_.Record("ads", "Initialise");
     if (!initialises) return;
     initialised_ = true;

@@ -28,6 +28,8 @@ public:
 
     void Initialise(std::string_view sdkKey, std::function<void()> initialised) override;
     bool IsInitialised() const override { return initialised_; }
+    // The key the game started the network with.
+    const std::string& sdkKey() const { return sdkKey_; }
     void SetListener(AdMediationListener listener) override { listener_ = std::move(listener); }
     void Load(const std::string& unit) override;
     bool IsReady(const std::string& unit) const override;
@@ -71,6 +73,7 @@ private:
     AdMediationListener listener_;
     bool initialised_ = false;
     std::function<void()> onInitialised_;
+    std::string sdkKey_;
     std::map<std::string, bool> ready_;
     std::vector<Pending> pending_;
     std::optional<AdInfo> onScreen_;

@@ -135,4 +135,15 @@ TEST(AdvertStart, TheAdNetworksKeyIsInNoLogAndNoRecordedCall) {
     EXPECT_EQ(recorded.find(key), std::string::npos);
 }
 
+TEST(AdvertStart, TheMediationKeyIsASettingWithTheBuiltInKeyAsItsDefault) {
+    for (const char* given : {"", "key-from-the-deployment"}) {
+        if (*given) setenv("SANDPATH_AD_SDK_KEY", given, 1);
+        testsupport::TempDir data;
+        GameRun run(data.path());
+        ASSERT_TRUE(run.RunUntilLevelShown());
+        unsetenv("SANDPATH_AD_SDK_KEY");
+        EXPECT_EQ(run.session.cloud().ads.sdkKey(), *given ? std::string(given) : std::string(GameGlobals::MaxSdkKey));
+    }
+}
+
 } // namespace
