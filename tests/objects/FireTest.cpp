@@ -126,3 +126,17 @@ TEST_F(Fire, IceTouchingABurningPropMelts) {
     PhysicsSteps(10);
     EXPECT_LT(block->size, whole - 5.0f);
 }
+
+TEST_F(Fire, APropThatIsNotCombustibleBurnsUntilPutOutAndNeverDissolves) {
+    Build(With({Box({30.0f, 42.0f})}));
+    FlamableScript* fire = FireOf(0);
+    fire->combustible = false;
+    fire->FireOn();
+    PhysicsSteps(FireParty::burnTime * 4);
+    EXPECT_TRUE(fire->burning());
+    EXPECT_EQ(fire->fp->counter, 0) << "its burn never counts down";
+    fire->FireOff();
+    EXPECT_EQ(fire->fireState, FireState::healing);
+    PhysicsSteps(2);
+    EXPECT_EQ(fire->fireState, FireState::flamable) << "nothing burnt, nothing to heal";
+}
