@@ -126,6 +126,11 @@ int AppShell::Run(const AppOptions& options, const EngineHook& build, const Engi
         delta = std::chrono::duration<float>(now - last).count();
         last = now;
     }
-    if (options.frameStats) std::printf("%s\n", stats.Summary().c_str());
+    // A backend that keeps the static layers says how often it drew them again.
+    if (options.frameStats)
+        std::printf("%s%s\n", stats.Summary().c_str(),
+                    renderer.keptLayerRedraws()
+                        ? (", static layers drawn " + std::to_string(renderer.keptLayerRedraws()) + " times").c_str()
+                        : "");
     return 0;
 }

@@ -32,6 +32,16 @@ public:
     virtual bool capableGraphics() const { return false; }
     // False when textures are never sampled (so their pixels need not be made).
     virtual bool drawsTextures() const { return true; }
+
+    // A kept picture of the layers that seldom change, so a frame copies it
+    // instead of shading them again. Between BeginKeptLayer and EndKeptLayer
+    // draws go into the picture (cleared as the frame was); DrawKeptLayer
+    // copies it, colours and depths, over the frame. A backend that keeps
+    // none says so, and its callers draw those layers every frame.
+    virtual bool keepsLayers() const { return false; }
+    virtual void BeginKeptLayer() {}
+    virtual void EndKeptLayer() {}
+    virtual void DrawKeptLayer() {}
 };
 
 } // namespace platform

@@ -27,10 +27,12 @@ void TerrainCell::Awake() {
     bevelMesh = std::make_shared<engine::Mesh>("Bevel");
     faceRenderer_ = gameObject().AddComponent<engine::MeshRenderer>();
     faceRenderer_->mesh = mesh;
+    faceRenderer_->staticLayer = true;
     bevelObject = scene().CreateObject("Bevel", &gameObject());
     bevelObject->layer = gameObject().layer;
     bevelRenderer_ = bevelObject->AddComponent<engine::MeshRenderer>();
     bevelRenderer_->mesh = bevelMesh;
+    bevelRenderer_->staticLayer = true;
     BuildAtCreation();
 }
 

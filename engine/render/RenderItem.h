@@ -18,6 +18,7 @@ struct RenderItem {
     glm::vec2 textureScale{1.0f};
     glm::vec2 textureOffset{0.0f};
     int sortingOrder = 0;
+    bool staticLayer = false;
 };
 
 } // namespace engine

@@ -33,6 +33,7 @@ RenderItem Renderer::MakeItem(std::shared_ptr<const Mesh> mesh, const glm::mat4&
     item.textureScale = m.mainTextureScale;
     item.textureOffset = m.mainTextureOffset;
     item.sortingOrder = sortingOrder;
+    item.staticLayer = staticLayer;
     return item;
 }
 

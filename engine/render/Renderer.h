@@ -15,6 +15,10 @@ class Camera;
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
+    // Set on opaque layers that seldom change (the cave, its rock and sand):
+    // a backend that keeps layers draws them again only when they or the
+    // camera change.
+    bool staticLayer = false;
 
     const std::shared_ptr<Material>& sharedMaterial();
     void setSharedMaterial(std::shared_ptr<Material> material);

@@ -30,7 +30,24 @@ platform::FrameSetup Setup(Scene& scene, const Camera* camera, const glm::vec3& 
     return setup;
 }
 
+bool SameCall(const platform::DrawCall& a, const platform::DrawCall& b) {
+    return a.model == b.model && a.view == b.view && a.projection == b.projection && a.color == b.color &&
+           a.textureScale == b.textureScale && a.textureOffset == b.textureOffset && a.greyscale == b.greyscale &&
+           a.lit == b.lit;
+}
+
 } // namespace
+
+bool SceneRenderer::KeptDraw::operator==(const KeptDraw& o) const {
+    return mesh == o.mesh && meshVersion == o.meshVersion && texture == o.texture &&
+           textureVersion == o.textureVersion && SameCall(call, o.call);
+}
+
+bool SceneRenderer::KeptPicture::operator==(const KeptPicture& o) const {
+    return size == o.size && setup.clearColor == o.setup.clearColor &&
+           setup.lightDirection == o.setup.lightDirection && setup.lightColor == o.setup.lightColor &&
+           setup.ambientColor == o.setup.ambientColor && draws == o.draws;
+}
 
 SceneRenderer::~SceneRenderer() {
     if (engine_) engine_->SetRenderHook({});
@@ -46,7 +63,8 @@ void SceneRenderer::Attach(Engine& engine) {
 
 void SceneRenderer::Render(Scene& scene) {
     Camera* camera = Camera::FindMain(scene);
-    backend_.BeginFrame(Setup(scene, camera, ambientColor));
+    const platform::FrameSetup setup = Setup(scene, camera, ambientColor);
+    backend_.BeginFrame(setup);
     lastDrawCount_ = 0;
     if (!camera) {
         if (!warnedNoCamera_) platform::Log::Warning("render: the scene has no active camera");
@@ -76,11 +94,9 @@ void SceneRenderer::Render(Scene& scene) {
         return qa >= kFirstTransparentQueue && a.depth > b.depth;
     });
 
-    for (const Sorted& s : order) {
-        const RenderItem& item = *s.item;
+    const auto callOf = [&](const RenderItem& item) {
         platform::DrawCall call;
         call.mesh = cache_.Mesh(item.mesh);
-        if (!call.mesh) continue;
         call.texture = cache_.Texture(item.texture);
         call.model = item.model;
         call.view = view;
@@ -92,6 +108,46 @@ void SceneRenderer::Render(Scene& scene) {
         call.lit = item.material->lit;
         call.blend = item.material->blend;
         call.depthWrite = item.material->blend == platform::BlendMode::Opaque;
+        return call;
+    };
+
+    // Static opaque layers met before anything blended may be drawn first
+    // without changing the picture (depth sorts opaque draws), so they go
+    // into the kept picture; the rest is drawn over its copy in order.
+    std::vector<bool> inKept(order.size(), false);
+    if (backend_.keepsLayers()) {
+        KeptPicture picture{backend_.drawableSize(), setup, {}};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const RenderItem& item = *order[i].item;
+            if (item.material->blend != platform::BlendMode::Opaque) break;
+            if (!item.staticLayer) continue;
+            platform::DrawCall call = callOf(item);
+            if (!call.mesh) continue;
+            inKept[i] = true;
+            picture.draws.push_back({item.mesh->id(), item.mesh->version(), item.texture ? item.texture->id() : 0,
+                                     item.texture ? item.texture->version() : 0, call});
+        }
+        if (!picture.draws.empty()) {
+            if (!haveKept_ || !(picture == kept_)) {
+                backend_.BeginKeptLayer();
+                for (const KeptDraw& d : picture.draws) {
+                    backend_.Draw(d.call);
+                    ++lastDrawCount_;
+                }
+                backend_.EndKeptLayer();
+                kept_ = std::move(picture);
+                haveKept_ = true;
+                ++keptLayerRedraws_;
+            }
+            backend_.DrawKeptLayer();
+            ++lastDrawCount_;
+        }
+    }
+
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (inKept[i]) continue;
+        const platform::DrawCall call = callOf(*order[i].item);
+        if (!call.mesh) continue;
         backend_.Draw(call);
         ++lastDrawCount_;
     }

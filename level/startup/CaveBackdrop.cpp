@@ -59,6 +59,7 @@ void CaveBackdrop::Build(engine::Scene& scene) {
     scene.CreateObject("TopLight")->AddComponent<engine::Light>()->intensity = 0.7f;
 
     auto* background = scene.CreateObject("Background")->AddComponent<engine::MeshRenderer>();
+    background->staticLayer = true;
     background->mesh = Quad(-80.0f, -60.0f, 120.0f, 140.0f, kBackgroundZ, kBackgroundRepeat);
     auto material = std::make_shared<engine::Material>("Background");
     material->mainTexture = engine::ProceduralTextures::Background();

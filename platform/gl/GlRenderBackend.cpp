@@ -25,6 +25,12 @@ void Attribute(GLuint location, GLuint buffer, GLint components) {
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
 
+// Errors queue up; a few reads empty the queue (a lost context would answer forever).
+void DrainErrors() {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
@@ -67,6 +73,7 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteVertexArrays(1, &mesh.vao);
     }
     for (auto& [handle, texture] : textures_) glDeleteTextures(1, &texture);
+    DropKeptLayer();
 }
 
 bool GlRenderBackend::Fill(GlMesh& mesh, const MeshData& data) {
@@ -180,6 +187,8 @@ void GlRenderBackend::DestroyTexture(TextureHandle handle) {
 
 void GlRenderBackend::BeginFrame(const FrameSetup& setup) {
     const glm::ivec2 size = drawableSize();
+    clearColor_ = setup.clearColor;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glClearColor(setup.clearColor.r, setup.clearColor.g, setup.clearColor.b, setup.clearColor.a);
     glDepthMask(GL_TRUE);
@@ -240,6 +249,96 @@ void GlRenderBackend::EndFrame() {
         Log::Error("render: GL error " + std::to_string(error) + " during the frame");
         reportedGlError_ = true;
     }
+}
+
+void GlRenderBackend::DropKeptLayer() {
+    if (keptFramebuffer_) glDeleteFramebuffers(1, &keptFramebuffer_);
+    if (keptColor_) glDeleteRenderbuffers(1, &keptColor_);
+    if (keptDepth_) glDeleteRenderbuffers(1, &keptDepth_);
+    keptFramebuffer_ = keptColor_ = keptDepth_ = 0;
+    keptSize_ = {0, 0};
+}
+
+bool GlRenderBackend::PrepareKeptLayer(glm::ivec2 size) {
+    if (keptFramebuffer_ && keptSize_ == size) return true;
+    DropKeptLayer();
+    // A depth copy needs the very format of the window's depth buffer.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrainErrors();
+    GLint depthBits = 0, stencilBits = 0, depthType = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE,
+                                          &depthType);
+    // A window without stencil answers the stencil question with an error.
+    DrainErrors();
+    GLenum depthFormat = 0;
+    if (depthType == GL_FLOAT) {
+        if (depthBits == 32) depthFormat = stencilBits == 8 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH_COMPONENT32F;
+    } else if (depthBits == 24) {
+        depthFormat = stencilBits == 8 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24;
+    } else if (depthBits == 16 && stencilBits == 0) {
+        depthFormat = GL_DEPTH_COMPONENT16;
+    } else if (depthBits == 32 && stencilBits == 0) {
+        depthFormat = GL_DEPTH_COMPONENT32; // not renderable everywhere: the checks below tell
+    }
+    if (!depthFormat) {
+        Log::Info("render: no kept layer for a " + std::to_string(depthBits) + "-bit depth buffer with " +
+                  std::to_string(stencilBits) + " stencil bits");
+        keepsLayers_ = false;
+        return false;
+    }
+    glGenFramebuffers(1, &keptFramebuffer_);
+    glGenRenderbuffers(1, &keptColor_);
+    glGenRenderbuffers(1, &keptDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER,
+                              stencilBits ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              keptDepth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Try the copy once: a driver that refuses it keeps no layer from then on.
+    if (complete) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    if (!complete || glGetError() != GL_NO_ERROR) {
+        Log::Info("render: the driver copies no kept layer; every layer is drawn each frame");
+        DropKeptLayer();
+        keepsLayers_ = false;
+        return false;
+    }
+    keptSize_ = size;
+    return true;
+}
+
+void GlRenderBackend::BeginKeptLayer() {
+    const glm::ivec2 size = drawableSize();
+    if (!keepsLayers_ || !PrepareKeptLayer(size)) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderBackend::EndKeptLayer() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+void GlRenderBackend::DrawKeptLayer() {
+    if (!keptFramebuffer_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, keptSize_.x, keptSize_.y, 0, 0, keptSize_.x, keptSize_.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderBackend::Present() { window_.SwapBuffers(); }

@@ -31,6 +31,10 @@ public:
     Image ReadPixels() override;
     glm::ivec2 drawableSize() const override;
     bool capableGraphics() const override { return hardware_; }
+    bool keepsLayers() const override { return keepsLayers_; }
+    void BeginKeptLayer() override;
+    void EndKeptLayer() override;
+    void DrawKeptLayer() override;
 
 private:
     struct GlMesh {
@@ -49,6 +53,9 @@ private:
     GlRenderBackend(SdlWindow& window, GlShaderProgram program);
     static bool Fill(GlMesh& mesh, const MeshData& data);
     void SetBlend(const DrawCall& call);
+    // The kept layer's framebuffer at the drawable's size, made or remade as needed.
+    bool PrepareKeptLayer(glm::ivec2 size);
+    void DropKeptLayer();
 
     SdlWindow& window_;
     GlShaderProgram program_;
@@ -57,6 +64,12 @@ private:
     std::uint32_t nextHandle_ = 1;
     bool reportedGlError_ = false;
     bool hardware_ = false;
+    bool keepsLayers_ = true; // until the driver refuses the copy
+    glm::vec4 clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
+    GLuint keptFramebuffer_ = 0;
+    GLuint keptColor_ = 0;
+    GLuint keptDepth_ = 0;
+    glm::ivec2 keptSize_{0, 0};
     std::unordered_map<MeshHandle, GlMesh> meshes_;
     std::unordered_map<TextureHandle, GLuint> textures_;
 };

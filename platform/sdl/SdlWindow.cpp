@@ -38,6 +38,9 @@ bool SdlWindow::Open(const std::string& title, glm::ivec2 size, GlFlavour flavou
     sdl_->GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     sdl_->GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
     sdl_->GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Asked for so the window's depth buffer is the common 24/8 one, which an
+    // offscreen picture can match and copy its depths into.
+    sdl_->GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     sdl_->GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     window_ = sdl_->CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -244,6 +246,114 @@ TEST_F(RenderSceneTest, PaintedTexturesArePaintedWhenReadAndNeverForTheNullRende
     written->SetPixel(0, 0, glm::vec4(1.0f));
     EXPECT_EQ(written->GetPixel(0, 0), glm::vec4(1.0f));
     EXPECT_EQ(written->GetPixel(1, 1), eager->GetPixel(4, 2));
+}
+
+// A backend that keeps a picture of the static layers: the draws sent into
+// it are listed apart from the frame's own.
+class KeepingBackend : public platform::NullRenderBackend {
+public:
+    bool keepsLayers() const override { return true; }
+    void BeginFrame(const platform::FrameSetup& setup) override {
+        NullRenderBackend::BeginFrame(setup);
+        kept.clear();
+        copies = 0;
+    }
+    void BeginKeptLayer() override { intoKept_ = true; }
+    void EndKeptLayer() override { intoKept_ = false; }
+    void DrawKeptLayer() override { ++copies; }
+    void Draw(const platform::DrawCall& call) override {
+        if (intoKept_) kept.push_back(call);
+        else NullRenderBackend::Draw(call);
+    }
+
+    std::vector<platform::DrawCall> kept; // drawn into the picture this frame
+    int copies = 0;
+
+private:
+    bool intoKept_ = false;
+};
+
+class KeptLayerTest : public ::testing::Test {
+protected:
+    KeptLayerTest() {
+        engine_.input().screenSize = {540.0f, 960.0f};
+        renderer_.Attach(engine_);
+        camera_ = scene().CreateObject("Main Camera")->AddComponent<Camera>();
+        camera_->transform().setPosition({0.0f, 0.0f, -20.0f});
+        rock_ = AddMesh("Rock", Triangle(1.0f), true);
+        miner_ = AddMesh("Miner", Triangle(0.0f), false);
+    }
+    Scene& scene() { return engine_.scene(); }
+    MeshRenderer* AddMesh(const char* name, std::shared_ptr<Mesh> mesh, bool staticLayer) {
+        auto* r = scene().CreateObject(name)->AddComponent<MeshRenderer>();
+        r->mesh = std::move(mesh);
+        r->staticLayer = staticLayer;
+        return r;
+    }
+    void Frame() { engine_.Frame(1.0f / 60.0f); }
+
+    KeepingBackend backend_;
+    Engine engine_;
+    SceneRenderer renderer_{backend_};
+    Camera* camera_ = nullptr;
+    MeshRenderer* rock_ = nullptr;
+    MeshRenderer* miner_ = nullptr;
+};
+
+TEST_F(KeptLayerTest, StaticLayersAreDrawnAgainOnlyWhenTheyOrTheCameraChange) {
+    Frame();
+    ASSERT_EQ(backend_.kept.size(), 1u);
+    EXPECT_EQ(glm::vec3(backend_.kept[0].model[3]), rock_->transform().position());
+    ASSERT_EQ(backend_.frameDraws().size(), 1u);
+    EXPECT_EQ(backend_.copies, 1);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool redraws;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"a moving miner", [this] { miner_->transform().setPosition({3.0f, 2.0f, 0.0f}); }, false},
+        {"a cut rock", [this] { rock_->mesh->SetVertices({{0, 0, 1}, {2, 0, 1}, {0, 2, 1}}); },
+         true},
+        {"a moved camera", [this] { camera_->transform().setPosition({1.0f, 0.0f, -20.0f}); }, true},
+        {"a recoloured rock", [this] { rock_->material().color = {1, 0, 0, 1}; }, true},
+        {"a rock gone", [this] { rock_->setEnabled(false); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = renderer_.keptLayerRedraws();
+        c.apply();
+        Frame();
+        EXPECT_EQ(renderer_.keptLayerRedraws() - before, c.redraws ? 1u : 0u) << c.change;
+        EXPECT_EQ(backend_.kept.empty(), !c.redraws) << c.change;
+        // The miner is always drawn over the copy.
+        ASSERT_EQ(backend_.frameDraws().size(), 1u) << c.change;
+    }
+    // With no static layer left there is nothing to copy.
+    EXPECT_EQ(backend_.copies, 0);
+}
+
+TEST_F(KeptLayerTest, StaticLayersDrawnAfterBlendedOnesStayInTheFrame) {
+    auto* glass = AddMesh("Glass", Triangle(2.0f), true);
+    glass->material().blend = platform::BlendMode::Alpha;
+    glass->material().renderQueue = Material::kTransparentQueue;
+    auto* late = AddMesh("Late rock", Triangle(3.0f), true);
+    late->material().renderQueue = Material::kTransparentQueue + 100;
+    Frame();
+    ASSERT_EQ(backend_.kept.size(), 1u);
+    EXPECT_EQ(glm::vec3(backend_.kept[0].model[3]), rock_->transform().position());
+    // Miner, glass, then the late rock, in the order they were always drawn.
+    ASSERT_EQ(backend_.frameDraws().size(), 3u);
+    EXPECT_EQ(backend_.frameDraws()[1].blend, platform::BlendMode::Alpha);
+    EXPECT_EQ(backend_.frameDraws()[2].blend, platform::BlendMode::Opaque);
+}
+
+TEST_F(RenderSceneTest, ABackendWithoutAKeptLayerGetsEveryDrawEachFrame) {
+    AddMesh("Rock", Triangle(1.0f))->staticLayer = true;
+    AddMesh("Miner", Triangle(0.0f));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame().size(), 2u);
+    EXPECT_EQ(renderer_.keptLayerRedraws(), 0u);
 }
 
 } // namespace
