@@ -26,6 +26,7 @@
 #include "screens/ProgressLevelScript.h"
 #include "screens/RewardLabelScript.h"
 #include "screens/SkipButton.h"
+#include "screens/SolutionsWalletView.h"
 #include "screens/StageProgressScript.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
@@ -119,6 +120,9 @@ void GameView::BuildWidgets(GameObject& into) {
     GameObject& safe = UIFactory::SafeArea(into).gameObject();
     BuildOverlays(safe);
     BuildTopBar(safe);
+    // Over the whole display, and not the reward labels' node, which every
+    // level set-up empties: the wallet's pool is made once.
+    solutionsWallet->parentTransform = &UIFactory::Node(into, "Flights", true);
 }
 
 void GameView::BuildTopBar(GameObject& safe) {
@@ -209,6 +213,19 @@ void GameView::BuildSolutionButtons(GameObject& right) {
                                             [this] { SolveLevelButtonTapped(); });
     GameObject* check = nullptr;
     Text& count = Badge(solutionButton->gameObject(), check);
+    GameObject& badge = *count.gameObject().parent();
+    solutionsWallet = badge.AddComponent<SolutionsWalletView>();
+    solutionsWallet->label = &count;
+    solutionsWallet->target = badge.GetComponent<RectTransform>();
+    solutionsWallet->animatedSprite = [](GameObject& parent) -> GameObject& {
+        Image& icon = UIFactory::Panel(parent, "AnimatedSolution", UIPalette::red);
+        icon.sprite = UISprites::Circle();
+        icon.type = Image::Type::Simple;
+        icon.raycastTarget = false;
+        icon.rectTransform().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {kBadge, kBadge});
+        UIFactory::Label(icon.gameObject(), "Glyph", "?", kBadge * 0.6f, UIPalette::text, true).rectTransform().Stretch();
+        return icon.gameObject();
+    };
     if (UIManager::instance && !UIManager::instance->solutionsLabel) {
         UIManager::instance->solutionsLabel = &count;
         UIManager::instance->solutionsIcon = check;

@@ -18,6 +18,7 @@ class Text;
 struct LevelStats;
 class LevelPlateScript;
 class SkipButton;
+class SolutionsWalletView;
 class StageProgressScript;
 
 // The in-level display over a running level: back and restart at the top
@@ -51,6 +52,9 @@ public:
     float adIconCheckTimer = 0.0f;
     engine::ui::Text* solutionsNumber = nullptr;
     engine::GameObject* solutionsCheckIcon = nullptr;
+    // The solutions wallet on the solution button; its label is UIManager's
+    // solutions label.
+    SolutionsWalletView* solutionsWallet = nullptr;
     engine::ui::Text* coinsLabel = nullptr;
     // Shown while the level runs fast; UIManager's icon.
     engine::GameObject* fastForwardIcon = nullptr;

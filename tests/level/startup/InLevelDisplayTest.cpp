@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/GameView.h"
 #include "screens/ProgressLevelScript.h"
+#include "screens/SolutionsWalletView.h"
+#include "engine/ui/Button.h"
 #include "screens/StageProgressScript.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "tests/level/startup/GameRun.h"
+#include "tests/screens/MainMapProgress.h"
 
 TEST(InLevelDisplay, TheCoinCountFollowsEachPickupAsItHappens) {
     testsupport::TempDir data;
@@ -25,6 +32,50 @@ TEST(InLevelDisplay, TheCoinCountFollowsEachPickupAsItHappens) {
     player.CollectGold(1, 2);
     run.RunUntil([] { return false; }, 1);
     EXPECT_EQ(GameView::instance->coinsLabel->text, std::to_string(before + 5));
+}
+
+TEST(InLevelDisplay, TheWalletCountsToTheBalanceWhenASolutionIsEarnedOrSpent) {
+    testsupport::TempDir data;
+    {
+        // A player past the tutorial: the in-level display shows its buttons.
+        GameRun first(data.path());
+        ASSERT_TRUE(first.RunUntil([] { return TutorialManager::instance && TutorialManager::instance->isFtueSynced; }));
+        LocalDB& db = *first.session.localDB();
+        const int current = mainmap::SolveInOrder(db, *first.session.playerData(), first.session.preferences(), 5);
+        db.AddTimeSpent(current, 12.0f);
+    }
+    GameRun run(data.path());
+    ASSERT_TRUE(run.RunUntilLevelShown());
+    ASSERT_TRUE(TutorialManager::instance->isTutorialComplete);
+    SolutionsWalletView* wallet = GameView::instance->solutionsWallet;
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_TRUE(wallet->isActiveAndEnabled());
+    PlayerData& player = *run.session.playerData();
+    const int before = player.Solutions();
+    EXPECT_EQ(wallet->label->text, std::to_string(before));
+
+    // What a bought pack or a watched advert credits.
+    ASSERT_TRUE(run.session.localDB()->UpdateSolutionBalance(3, false));
+    run.RunUntil([] { return false; }, 1);
+    EXPECT_EQ(wallet->label->text, std::to_string(before)) << "the count starts from the value on display";
+    std::vector<int> seen;
+    run.RunUntil([&] {
+        seen.push_back(std::stoi(wallet->label->text));
+        return !wallet->counting();
+    }, 90);
+    EXPECT_FALSE(wallet->counting());
+    EXPECT_EQ(wallet->label->text, std::to_string(before + 3));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(std::count_if(seen.begin(), seen.end(), [&](int v) { return v > before && v < before + 3; }), 0)
+        << "it counts through the values between";
+
+    // The solve button pays one solution and replays the level's solution.
+    GameView::instance->solutionButton->Click();
+    EXPECT_EQ(player.Solutions(), before + 2);
+    EXPECT_TRUE(wallet->counting());
+    run.RunUntil([&] { return !wallet->counting(); }, 90);
+    EXPECT_EQ(wallet->shown(), before + 2);
+    EXPECT_EQ(wallet->label->text, std::to_string(before + 2));
 }
 
 TEST(InLevelDisplay, TheStageBarHasAMarkerBetweenEachTwoLevelsAndFillsToTheLevelsDone) {
