@@ -49,7 +49,7 @@ struct LookDef {
 // The behaviour component a template carries.
 enum class Behaviour {
     None, Obstacle, WoodBox, StoneBall, Board, TrapDoor, SeeSaw, Cross, GameOver, Bomb, HeavyButton,
-    BreakableRock, BreakableStone, MetalBox, LavaBall, Ladder, Coin, Tool, LavaBox, WaterBox, Furniture,
+    BreakableRock, BreakableStone, MetalBox, LavaBall, Ladder, Coin, Tool, LavaBox, WaterBox, Furniture, Sledgehammer,
     Exit, SandCell, RockCell, SoilCell, Splitter, SplitterPart, WaterDrop, Bubble,
 };
 

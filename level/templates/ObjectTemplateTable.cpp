@@ -281,6 +281,23 @@ ObjectTemplate SeeSaw() {
     return t;
 }
 
+// A wooden handle with a dark grip and a steel head; its behaviour sizes the
+// two boxes of its body and the parts to its record's length.
+ObjectTemplate Sledgehammer() {
+    ObjectTemplate t = Prop("Sledgehammer", B::Sledgehammer, "metal", Dynamic(2.0f), Box(), {});
+    t.colliders.push_back(Box());
+    // Lighter than the boxes' colours: the cave's light alone would leave them dull.
+    const glm::vec4 steel{0.95f, 0.97f, 1.0f, 1.0f}, handle{0.9f, 0.6f, 0.32f, 1.0f};
+    t.parts = {
+        PartDef{"Handle", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, Quad(handle), R::Model, false},
+        PartDef{"Grip", "", "", -1, {0, 0, -0.1f}, {1, 1, 1}, {}, {}, Quad(kDark), R::None, false},
+        PartDef{"Head", "", "", -1, {0, 0, -0.2f}, {1, 1, 1}, {}, {}, Quad(steel), R::None, false},
+        PartDef{"HeadFaceTop", "", "", -1, {0, 0, -0.3f}, {1, 1, 1}, {}, {}, Quad(kDark), R::None, false},
+        PartDef{"HeadFaceBottom", "", "", -1, {0, 0, -0.3f}, {1, 1, 1}, {}, {}, Quad(kDark), R::None, false},
+    };
+    return t;
+}
+
 // A heavy bar with round ends; its parts take the menu button's colour.
 ObjectTemplate HeavyButton() {
     ObjectTemplate t = Prop("HeavyButton", B::HeavyButton, "metal", Dynamic(3.0f), Box({4.0f, 1.0f}), {});
@@ -382,7 +399,7 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(Prop("LavaBall", B::LavaBall, "lava", Dynamic(), Circle(), Glowing(Disc(kLava))));
     all.push_back(Prop("IceBox", B::Obstacle, "ice", Dynamic(), Box(), Quad(kIce), true));
     all.back().companion = Companion::IceBox;
-    all.push_back(Prop("Sledgehammer", B::Obstacle, "metal", Dynamic(2.0f), Box({1.0f, 7.4f}), Quad(kMetal)));
+    all.push_back(Sledgehammer());
     // Its drops are the water; the hole itself is only the room they fill.
     all.push_back(Prop("WaterHole", B::Obstacle, "Untagged", {}, Box(), {}));
     all.back().colliders.clear();

@@ -5,9 +5,7 @@
 
 namespace {
 
-constexpr std::array kNotBuiltYet = {
-    ObstacleType::Sledgehammer,
-};
+constexpr std::array<ObstacleType, 0> kNotBuiltYet = {};
 
 } // namespace
 

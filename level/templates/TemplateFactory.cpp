@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "objects/ArcWallScript.h"
 #include "objects/BoardScript.h"
+#include "objects/SledgehammerScript.h"
 #include "objects/BombScript.h"
 #include "objects/BreakableStoneScript.h"
 #include "objects/AirParticleScript.h"
@@ -137,6 +138,7 @@ engine::Component* AddBehaviour(engine::GameObject& object, Behaviour behaviour)
     case Behaviour::LavaBox: return object.AddComponent<LavaBoxScript>();
     case Behaviour::WaterBox: return object.AddComponent<WaterBoxScript>();
     case Behaviour::Furniture: return object.AddComponent<FurnitureObstacleScript>();
+    case Behaviour::Sledgehammer: return object.AddComponent<SledgehammerScript>();
     case Behaviour::Exit: return object.AddComponent<ExitScript>();
     case Behaviour::SandCell: return object.AddComponent<SandPoly>(&CellLook());
     case Behaviour::RockCell: return object.AddComponent<RockPoly>(&CellLook());

@@ -155,6 +155,14 @@ std::vector<PropCase> PropCases() {
              }
              EXPECT_GE(changes, 6);
          }},
+        {"Sledgehammer",
+         [](const Shot& s) {
+             // Dropping onto the wooden box: a block of steel on a thin wooden handle.
+             EXPECT_GT(s.Share({27.2f, 30.6f}, {28.2f, 31.9f}, Steel, 4.0f), 0.7f);
+             EXPECT_GT(s.Share({24.8f, 30.8f}, {26.4f, 31.2f}, Wood, 4.0f), 0.4f);
+             EXPECT_LT(s.Share({24.8f, 31.6f}, {26.4f, 32.4f}, Wood, 4.0f), 0.05f) << "the handle is thin";
+             EXPECT_GT(s.Share({23.0f, 30.6f}, {24.4f, 31.0f}, Dark, 4.0f), 0.5f) << "its grip";
+         }},
         {"Bomb", [](const Shot& s) { EXPECT_GT(s.Share({36.5f, 25.0f}, {38.5f, 26.2f}, Dark, 4.0f), 0.25f); }},
         {"BreakableRock",
          [](const Shot& s) {
@@ -191,7 +199,7 @@ TEST_P(LooksShotProp, ReadsAsWhatItIs) {
     c.check(Gallery());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LooksShotProp, ::testing::Range<std::size_t>(0, 11),
+INSTANTIATE_TEST_SUITE_P(Kinds, LooksShotProp, ::testing::Range<std::size_t>(0, 12),
                          [](const auto& info) { return std::string(PropCases()[info.param].kind); });
 
 bool Blood(const Rgb& c) { return c.r > 0.3f && c.r > 2.5f * c.g && c.r > 2.5f * c.b; }

@@ -151,4 +151,32 @@ TEST_F(TerrainDigging, GridEditsReplaceCellsAndTheirListEntries) {
     EXPECT_EQ(editor.UpdateGridCell(nullptr, 4, 6, 9), nullptr);
 }
 
+// The head lies across the handle: along the object's y axis, so turned by a quarter.
+struct HammerHeadCase {
+    float rotation;
+    glm::vec2 cleared, besideTheHead, pastItsEnd;
+};
+
+class HammerHead : public testing::TestWithParam<HammerHeadCase>, public TerrainFixture {};
+
+TEST_P(HammerHead, CutsItsLongBoxAcrossTheHandle) {
+    const HammerHeadCase& c = GetParam();
+    BuildDefault();
+    engine::GameObject* head = engine.scene().CreateObject("Head");
+    head->transform().setPosition({20.0f, 40.0f, 4.0f});
+    head->transform().setEulerAngles({0.0f, 0.0f, c.rotation});
+    const double before = SandArea();
+    ASSERT_TRUE(cutter.SledgeHammerHeadHitsSand(*head));
+    EXPECT_NEAR(before - SandArea(), 7.4 * 2.2, 0.05) << "not animated: nothing falls back as debris";
+    EXPECT_TRUE(terrain->HitCells(c.cleared).empty());
+    EXPECT_FALSE(terrain->HitCells(c.besideTheHead).empty());
+    EXPECT_FALSE(terrain->HitCells(c.pastItsEnd).empty());
+    EXPECT_FALSE(cutter.SledgeHammerHeadHitsSand(*head)) << "the same place again cuts nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, HammerHead,
+                         testing::Values(HammerHeadCase{0.0f, {20.0f, 43.3f}, {21.5f, 40.0f}, {20.0f, 44.1f}},
+                                         HammerHeadCase{90.0f, {23.3f, 40.0f}, {20.0f, 41.5f}, {24.1f, 40.0f}},
+                                         HammerHeadCase{45.0f, {17.5f, 42.5f}, {21.5f, 41.5f}, {17.0f, 43.0f}}));
+
 } // namespace

@@ -205,24 +205,26 @@ TEST_F(LevelBuild, MissingTemplateIsLoggedAndSkipped) {
     EXPECT_EQ(game->goldList.size(), 1u);
 }
 
-TEST_F(LevelBuild, PropsTheGameCannotBuildYetAreLeftOutLoudlyOncePerKind) {
+TEST_F(LevelBuild, EveryPropKindIsBuiltAndKeepsItsRecordsPlace) {
     LevelData data = EmptyLevel();
     Obstacle hammer = Make(ObstacleType::Sledgehammer, {10, 30});
+    hammer.length = 8.0f;
     Obstacle pool = Make(ObstacleType::WaterBox, {20, 20});
     pool.length = 10.0f;
     pool._height = 4.0f;
     data.obstacles = {hammer, hammer, pool, Make(ObstacleType::GoldCoin, {30, 30})};
-    ASSERT_TRUE(PropsNotBuiltYet::Contains(ObstacleType::Sledgehammer));
-    ASSERT_FALSE(PropsNotBuiltYet::Contains(ObstacleType::WaterBox));
+    for (int k = 0; k < kObstacleTypeCount; ++k)
+        EXPECT_FALSE(PropsNotBuiltYet::Contains(static_cast<ObstacleType>(k))) << ToString(static_cast<ObstacleType>(k));
     testsupport::LogCapture log;
     Build(data);
-    EXPECT_EQ(log.Count("prop kind Sledgehammer cannot be built yet: 2 left out of level 1046"), 1);
-    EXPECT_EQ(log.Count("prop kind WaterBox cannot be built yet"), 0) << "pools are built";
+    EXPECT_FALSE(log.Contains("cannot be built yet"));
     const auto& props = game->obstaclesParent->children();
     ASSERT_EQ(props.size(), 4u);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(props[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Collider2D>(), nullptr);
-    EXPECT_NE(props[2]->GetComponentInChildren<engine::Collider2D>(), nullptr);
-    // The coin keeps its record's place, and the level plays on.
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(props[i]->activeSelf()) << props[i]->name;
+        EXPECT_NE(props[i]->GetComponentInChildren<engine::Collider2D>(), nullptr) << props[i]->name;
+    }
+    EXPECT_EQ(game->FindObstacleInstance(game->levelData->obstacles[0])->kind(), ObstacleType::Sledgehammer);
     EXPECT_EQ(game->FindObstacleInstance(game->levelData->obstacles[3])->kind(), ObstacleType::GoldCoin);
     EXPECT_EQ(game->goldList.size(), 1u);
 }
