@@ -133,14 +133,15 @@ add_test(NAME render_menu_screenshots_xvfb
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is not installed'; exit 77; }
 xvfb-run -a -n ${xvfb_display} -s '-screen 0 1280x1280x24' \"$1\" --gtest_filter='*MenuShot*'"
     sh $<TARGET_FILE:app_tests>)
+# Their pictures go to this build's folder, not a /tmp another build's run shares.
 set_tests_properties(render_menu_screenshots_xvfb PROPERTIES
   SKIP_RETURN_CODE 77
   TIMEOUT 300
-  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR};TMPDIR=${CMAKE_CURRENT_BINARY_DIR}")
 set_tests_properties(render_looks_screenshots_xvfb PROPERTIES
   SKIP_RETURN_CODE 77
   TIMEOUT 300
-  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR};TMPDIR=${CMAKE_CURRENT_BINARY_DIR}")
 
 # Every popup, alert, tooltip, advert placeholder and the consent dialog over
 # the main menu on two screen shapes (tests/app/PopupScreenshotTest).
@@ -152,7 +153,7 @@ xvfb-run -a -n ${xvfb_display} -s '-screen 0 1280x2048x24' \"$1\" --gtest_filter
 set_tests_properties(render_popup_screenshots_xvfb PROPERTIES
   SKIP_RETURN_CODE 77
   TIMEOUT 300
-  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  ENVIRONMENT "SANDPATH_WINDOW_SHOTS=1;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;SANDPATH_SOURCE_DIR=${PROJECT_SOURCE_DIR};TMPDIR=${CMAKE_CURRENT_BINARY_DIR}")
 
 # A faulty solution file names it.
 content_builder_test(solution_unreadable "printf nope > \"$2/solutions/1051.txt\"" "solutions/1051.txt")
