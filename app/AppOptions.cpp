@@ -109,8 +109,9 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--check-screenshot") {
             const auto v = value();
             if (!v || v->empty()) return missing();
-            (arg == "--data-dir" ? options.dataDir : arg == "--screenshot" ? options.screenshot
-                                                                           : options.checkScreenshot) = *v;
+            (arg == "--data-dir"     ? options.dataDir
+             : arg == "--screenshot" ? options.screenshot
+                                     : options.checkScreenshot) = *v;
         } else if (arg == "--server") {
             const auto v = value();
             if (!v || v->empty()) return missing();
@@ -126,25 +127,31 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
         } else if (arg == "--result") {
             const auto v = value();
             if (!v) return missing();
-            if (*v != "won" && *v != "lost") return AppOptionsError{"--result needs won or lost, not '" + std::string(*v) + "'"};
+            if (*v != "won" && *v != "lost")
+                return AppOptionsError{"--result needs won or lost, not '" + std::string(*v) + "'"};
             options.result = *v;
         } else if (arg == "--safe-area") {
             const auto v = value();
             if (!v) return missing();
             const auto insets = ParseInsets(*v);
-            if (!insets) return AppOptionsError{"--safe-area needs four pixel counts L,B,R,T, not '" + std::string(*v) + "'"};
+            if (!insets)
+                return AppOptionsError{"--safe-area needs four pixel counts L,B,R,T, not '" + std::string(*v) + "'"};
             options.safeArea = *insets;
         } else if (arg == "--level" || arg == "--dig" || arg == "--record" || arg == "--solution") {
             const auto v = value();
             if (!v || v->empty()) return missing();
-            if (arg == "--level") options.level = *v;
-            else if (arg == "--dig") options.digs.emplace_back(*v);
-            else (arg == "--record" ? options.record : options.solution) = *v;
+            if (arg == "--level")
+                options.level = *v;
+            else if (arg == "--dig")
+                options.digs.emplace_back(*v);
+            else
+                (arg == "--record" ? options.record : options.solution) = *v;
         } else if (arg == "--seconds") {
             const auto v = value();
             if (!v) return missing();
             const auto n = ParseSeconds(*v);
-            if (!n) return AppOptionsError{"--seconds needs a number of seconds above 0, not '" + std::string(*v) + "'"};
+            if (!n)
+                return AppOptionsError{"--seconds needs a number of seconds above 0, not '" + std::string(*v) + "'"};
             options.seconds = *n;
         } else if (arg == "--fps") {
             const auto v = value();
@@ -156,13 +163,17 @@ std::variant<AppOptions, AppOptionsError> ParseAppOptions(int argc, const char* 
             const auto v = value();
             if (!v) return missing();
             const auto n = ParseInt(*v, 0, kMaxFrames);
-            if (!n) return AppOptionsError{"--frames needs a whole number from 0 to 100000000, not '" + std::string(*v) + "'"};
+            if (!n)
+                return AppOptionsError{"--frames needs a whole number from 0 to 100000000, not '" + std::string(*v) +
+                                       "'"};
             options.frames = *n;
         } else if (arg == "--size") {
             const auto v = value();
             if (!v) return missing();
             const auto s = ParseSize(*v);
-            if (!s) return AppOptionsError{"--size needs WIDTHxHEIGHT in pixels (1 to 8192 each), not '" + std::string(*v) + "'"};
+            if (!s)
+                return AppOptionsError{"--size needs WIDTHxHEIGHT in pixels (1 to 8192 each), not '" + std::string(*v) +
+                                       "'"};
             options.size = *s;
         } else {
             return AppOptionsError{"unknown option '" + std::string(arg) + "'"};

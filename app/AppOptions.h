@@ -13,8 +13,8 @@ struct AppOptions {
     // The game server's address, when given on the command line.
     std::optional<std::string> server;
     bool headless = false;
-    std::optional<int> frames;     // run this many frames, then exit
-    std::optional<int> fps;        // frames a second: the window's pace, headless frame time
+    std::optional<int> frames; // run this many frames, then exit
+    std::optional<int> fps;    // frames a second: the window's pace, headless frame time
     std::filesystem::path screenshot;
     glm::ivec2 size{540, 960};
     // Pixels a notch hides at each edge: left, bottom, right, top.

@@ -23,5 +23,6 @@ public:
     // look at several moments of one run).
     using FrameShot = std::function<std::filesystem::path(engine::Engine&)>;
     static int Run(const AppOptions& options, const EngineHook& build, const EngineHook& beforeFrame = {},
-                   const MoreFrames& afterFrame = {}, const FrameTimes& frameTimes = {}, const FrameShot& frameShot = {});
+                   const MoreFrames& afterFrame = {}, const FrameTimes& frameTimes = {},
+                   const FrameShot& frameShot = {});
 };

@@ -3,9 +3,9 @@
 #include "core/camera/ScreenMapping.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "level/GameManager.h"
 #include "screens/UIManager.h"
-#include "engine/ui/RectTransform.h"
 
 // A returning player starts on the main menu: "Play" is tapped, down in one
 // frame and up in the next, as a finger would.
@@ -15,10 +15,12 @@ bool DigScript::TapPlay(engine::Engine& engine) {
         return false;
     }
     engine::GameObject* button = engine.scene().FindByName("Button Play");
-    const auto* rect = button && button->activeInHierarchy() ? button->GetComponent<engine::ui::RectTransform>() : nullptr;
+    const auto* rect =
+        button && button->activeInHierarchy() ? button->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rect) return false;
     const glm::vec2 at = rect->ScreenRect().center();
-    engine.input().SetTouches({{1, at, {0.0f, 0.0f}, playDown_ ? engine::TouchPhase::Ended : engine::TouchPhase::Began}});
+    engine.input().SetTouches(
+        {{1, at, {0.0f, 0.0f}, playDown_ ? engine::TouchPhase::Ended : engine::TouchPhase::Began}});
     liftAfterPlay_ = playDown_;
     playDown_ = !playDown_;
     return true;

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,6 @@
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
-#include "engine/ui/Button.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ std::vector<std::string> LayoutCheck::Check(engine::Engine& engine, std::string&
     const float share = view->restartButton->rectTransform().ScreenRect().size().x / screen.x;
     const float expected = GameView::buttonSize / 1080.0f;
     if (screen.x / screen.y <= 0.75f + 1e-3f && std::abs(share - expected) > expected * 0.02f)
-        failures.push_back("the restart button is " + std::to_string(share) + " of the width, not " + std::to_string(expected));
+        failures.push_back("the restart button is " + std::to_string(share) + " of the width, not " +
+                           std::to_string(expected));
     char line[160];
     std::snprintf(line, sizeof line, "layout: %zu controls and %zu texts on %.0fx%.0f; buttons %.4f of the width",
                   controls, texts, screen.x, screen.y, share);
@@ -103,12 +104,14 @@ std::vector<std::string> LayoutCheck::CheckScreen(engine::Engine& engine, engine
         if (t->text.empty() || t->DrawnAlpha() <= 0.0f) continue;
         const UIRect drawn = t->TextRect();
         const engine::ui::Canvas* canvas = t->rectTransform().canvas();
-        const UIRect pixels = canvas ? UIRect{canvas->CanvasToScreen(drawn.min), canvas->CanvasToScreen(drawn.max)} : drawn;
+        const UIRect pixels =
+            canvas ? UIRect{canvas->CanvasToScreen(drawn.min), canvas->CanvasToScreen(drawn.max)} : drawn;
         texts.push_back({&t->gameObject(), {Path(t->gameObject()) + " \"" + t->text + "\"", pixels}});
     }
     for (const auto* group : {&controls, &texts})
         for (const auto& [object, shown] : *group) {
-            if (!whole.Contains(Shrunk(shown.rect))) failures.push_back(shown.name + " leaves the screen: " + Describe(shown.rect));
+            if (!whole.Contains(Shrunk(shown.rect)))
+                failures.push_back(shown.name + " leaves the screen: " + Describe(shown.rect));
             else if (!safe.Contains(Shrunk(shown.rect)))
                 failures.push_back(shown.name + " leaves the safe area: " + Describe(shown.rect));
         }

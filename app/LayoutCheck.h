@@ -5,7 +5,7 @@
 namespace engine {
 class Engine;
 class GameObject;
-}
+} // namespace engine
 
 // An inspection of the in-level display for screenshot runs: once the level
 // shows, every part of the display is switched on (buttons, skip prompt,

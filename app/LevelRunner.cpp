@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/SolutionFile.h"
 #include "app/AppShell.h"
+#include "app/SolutionFile.h"
 #include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
 #include "level/runtime/HeadlessLevelRun.h"
+#include "level/runtime/HeadlessRecording.h"
+#include "level/runtime/LevelFileReader.h"
 #include "level/runtime/LevelFileRun.h"
 #include "level/runtime/StageListFile.h"
 #include "platform/audio/AudioDeviceFactory.h"
-#include "level/runtime/HeadlessRecording.h"
-#include "level/runtime/LevelFileReader.h"
 
 int LevelRunner::Play(const AppOptions& options, LevelFileRun& run, LevelRunResult& result,
                       const AppShell::FrameTimes& frameTimes) {
@@ -63,9 +63,11 @@ int LevelRunner::Run(const AppOptions& options) {
     const int code = Play(options, run, result);
     SoundManager::Install(nullptr);
     if (code != 0) return code;
-    if (options.json) std::printf("%s\n", result.ToJson().c_str());
-    else std::printf("%s: %d of %d miners out in %.2f s\n", result.result.c_str(), result.exited, result.miners,
-                     result.game_seconds);
+    if (options.json)
+        std::printf("%s\n", result.ToJson().c_str());
+    else
+        std::printf("%s: %d of %d miners out in %.2f s\n", result.result.c_str(), result.exited, result.miners,
+                    result.game_seconds);
     if (!options.record.empty()) {
         if (!recording->Recorded() || recording->Compressed().empty()) {
             std::fprintf(stderr, "sandpath: the run was not won, so no solution went to %s\n",

@@ -7,19 +7,19 @@
 #include "app/AppShell.h"
 #include "app/DigScript.h"
 #include "app/LayoutCheck.h"
-#include "app/ResultCheck.h"
 #include "app/LevelRunner.h"
-#include "level/GameManager.h"
-#include "level/runtime/HeadlessLevelRun.h"
-#include "screens/UIManager.h"
+#include "app/ResultCheck.h"
 #include "app/ScreenshotCheck.h"
 #include "core/audio/SoundManager.h"
 #include "engine/Engine.h"
+#include "level/GameManager.h"
+#include "level/runtime/HeadlessLevelRun.h"
+#include "level/startup/GameScenes.h"
+#include "level/startup/GameSession.h"
 #include "platform/DataFolderLock.h"
 #include "platform/SafeFile.h"
 #include "platform/audio/AudioDeviceFactory.h"
-#include "level/startup/GameScenes.h"
-#include "level/startup/GameSession.h"
+#include "screens/UIManager.h"
 #include "store/LocalDB.h"
 #include "store/server/ServerSettings.h"
 
@@ -100,7 +100,8 @@ int RunGame(const AppOptions& options, const std::vector<DigStroke>& strokes, co
     }
     if (!options.result.empty() && code == 0) {
         if (!result.checked()) {
-            std::fprintf(stderr, "sandpath: the result screen never showed, so its layout was not checked (more --frames?)\n");
+            std::fprintf(stderr,
+                         "sandpath: the result screen never showed, so its layout was not checked (more --frames?)\n");
             return 1;
         }
         std::printf("%s\n", result.summary().c_str());

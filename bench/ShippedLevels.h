@@ -1,9 +1,9 @@
 #pragma once
 // The shipped levels with their dig scripts, for benchmarks that play them.
 #include <algorithm>
-#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 

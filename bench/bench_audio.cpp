@@ -10,7 +10,8 @@
 static void BM_SynthesiseAllClips(benchmark::State& state) {
     for (auto _ : state) {
         const ClipLibrary library(ClipRecipes::All());
-        for (std::size_t i = 0; i < library.names().size(); ++i) benchmark::DoNotOptimize(library.Clip(i).samples.data());
+        for (std::size_t i = 0; i < library.names().size(); ++i)
+            benchmark::DoNotOptimize(library.Clip(i).samples.data());
     }
 }
 BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond);

@@ -7,10 +7,10 @@
 
 #include "bench/ShippedLevels.h"
 
-#include "level/GameManager.h"
-#include "level/templates/PrefabManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "level/GameManager.h"
+#include "level/templates/PrefabManager.h"
 #include "platform/Log.h"
 
 namespace {
@@ -43,7 +43,8 @@ void BM_FirstLevelBuildInProcess(benchmark::State& state) {
         }
         close(out[1]);
         double seconds = -1.0;
-        const bool read_ok = child > 0 && read(out[0], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+        const bool read_ok =
+            child > 0 && read(out[0], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
         close(out[0]);
         if (child > 0) waitpid(child, nullptr, 0);
         if (!read_ok) return state.SkipWithError("the child did not report");

@@ -29,7 +29,8 @@ std::string FullLevelText() {
         o.rotation = 12.5f;
         data.obstacles.push_back(o);
     }
-    for (int i = 0; i < 6; ++i) data.minerItems.push_back(MinerItem{{5.0f * static_cast<float>(i), 40.0f}, 1.0f, i % 2});
+    for (int i = 0; i < 6; ++i)
+        data.minerItems.push_back(MinerItem{{5.0f * static_cast<float>(i), 40.0f}, 1.0f, i % 2});
     return data.ToJson();
 }
 

@@ -26,7 +26,9 @@ public:
     int paused = 0;
 
 protected:
-    void Awake() override { Answer("Pause", [this] { ++paused; }); }
+    void Awake() override {
+        Answer("Pause", [this] { ++paused; });
+    }
 };
 
 void BM_FrameOf500Objects(benchmark::State& state) {

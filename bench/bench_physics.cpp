@@ -20,13 +20,13 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include "bench/ShippedLevels.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ChainLoopCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "bench/ShippedLevels.h"
 #include "platform/Log.h"
 
 namespace {
@@ -266,7 +266,8 @@ void BM_ShippedLevelStep(benchmark::State& state, const bench::ShippedLevel& shi
     if (!level) return;
     engine::Physics2D::StepTimes times;
     engine::Physics2D::MeasureStepTimes(&times);
-    for (auto _ : state) benchmark::DoNotOptimize(HeadlessLevelRun::Run(*level, shipped.digs, bench::kLevelSeconds).steps);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HeadlessLevelRun::Run(*level, shipped.digs, bench::kLevelSeconds).steps);
     engine::Physics2D::MeasureStepTimes(nullptr);
     const double steps = static_cast<double>(std::max<std::int64_t>(times.steps, 1));
     state.counters["step_us"] = times.stepSeconds / steps * 1e6;

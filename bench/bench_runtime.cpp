@@ -101,7 +101,7 @@ void BM_CrowdedLevel(benchmark::State& state, bool props) {
     state.counters["miners"] = run.miners;
     state.counters["steps"] = static_cast<double>(run.steps);
     state.counters["us_per_step"] = benchmark::Counter(static_cast<double>(steps) * 1e-6,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_CrowdedLevel, miners20, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CrowdedLevel, props80, true)->Unit(benchmark::kMillisecond);
@@ -109,9 +109,9 @@ BENCHMARK_CAPTURE(BM_CrowdedLevel, props80, true)->Unit(benchmark::kMillisecond)
 const int registered = [] {
     for (const bench::ShippedLevel& level : bench::ShippedLevels()) {
         const std::string id = std::to_string(level.id);
-        benchmark::RegisterBenchmark(("BM_PlayShippedLevel/" + id).c_str(),
-                                     [level](benchmark::State& state) { BM_PlayShippedLevel(state, level); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_PlayShippedLevel/" + id).c_str(), [level](benchmark::State& state) {
+            BM_PlayShippedLevel(state, level);
+        })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_WholeProcessPlay/" + id).c_str(),
                                      [level](benchmark::State& state) { BM_WholeProcessPlay(state, level); })
             ->Unit(benchmark::kMillisecond)

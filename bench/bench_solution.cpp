@@ -24,8 +24,8 @@ Solution LargeSolution() {
             const float t = static_cast<float>(s * kFramesPerSection + f) * 0.02f;
             SolutionPlaybackFrame frame;
             for (int m = 0; m < 5; ++m) {
-                frame.pList.emplace_back(PlaybackItem::miner, m, glm::vec2(t * 1.3f - m, 4.0f - t * 0.1f),
-                                         t * 10.0f, PlaybackAction::Default, f % 6);
+                frame.pList.emplace_back(PlaybackItem::miner, m, glm::vec2(t * 1.3f - m, 4.0f - t * 0.1f), t * 10.0f,
+                                         PlaybackAction::Default, f % 6);
             }
             for (int o = 0; o < 3; ++o) {
                 frame.pList.emplace_back(PlaybackItem::obstacle, o, glm::vec2(o * 2.5f, -t), t * 45.0f,

@@ -4,8 +4,8 @@
 // names it.
 enum class DeathCause {
     Unknown,
-    Fall,    // a landing too hard, or a fall that never ended
-    Hit,     // struck by a falling or flying object
+    Fall, // a landing too hard, or a fall that never ended
+    Hit,  // struck by a falling or flying object
     Lava,
     Drowned,
     Blast,

@@ -10,8 +10,8 @@ std::string IntExtensions::ToTimeLeft(long long seconds) {
         const auto s = static_cast<int>(seconds);
         return ToTwoDigits(s / 3600) + ":" + ToTwoDigits(s / 60 % 60) + ":" + ToTwoDigits(s % 60);
     }
-    const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) +
-                           static_cast<std::time_t>(seconds);
+    const std::time_t at =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + static_cast<std::time_t>(seconds);
     std::tm local{};
     localtime_r(&at, &local);
     char buffer[64];

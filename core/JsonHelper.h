@@ -17,9 +17,7 @@ public:
         std::vector<T> items;
     };
 
-    static std::string WrapArray(std::string_view arrayText) {
-        return "{ \"items\": " + std::string(arrayText) + "}";
-    }
+    static std::string WrapArray(std::string_view arrayText) { return "{ \"items\": " + std::string(arrayText) + "}"; }
 
     template <class T>
     static std::string ToJson(const std::vector<T>& array) {

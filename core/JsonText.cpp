@@ -31,8 +31,10 @@ std::optional<std::size_t> TooDeep(std::string_view text, int limit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -102,8 +104,8 @@ bool JsonText::ReadInt(const ordered_json& object, const char* key, int& value, 
         }
     }
     error = std::string("\"") + key + "\" must be a whole number from " +
-            std::to_string(std::numeric_limits<int>::min()) + " to " +
-            std::to_string(std::numeric_limits<int>::max()) + ", not " + TypeName(v);
+            std::to_string(std::numeric_limits<int>::min()) + " to " + std::to_string(std::numeric_limits<int>::max()) +
+            ", not " + TypeName(v);
     return false;
 }
 

@@ -26,6 +26,5 @@ public:
     // false with `error` naming it when it is of another type or too large.
     static bool ReadInt(const nlohmann::ordered_json& object, const char* key, int& value, std::string& error);
     static bool ReadFloat(const nlohmann::ordered_json& object, const char* key, float& value, std::string& error);
-    static bool ReadText(const nlohmann::ordered_json& object, const char* key, std::string& value,
-                         std::string& error);
+    static bool ReadText(const nlohmann::ordered_json& object, const char* key, std::string& value, std::string& error);
 };

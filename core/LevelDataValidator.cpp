@@ -95,8 +95,8 @@ bool LevelDataValidator::Validate(LevelData& data, std::string& fatal) {
         ClampPos(data.minerItems[i].pos, "miner " + std::to_string(i) + " pos");
     ClampPos(data.exitItem.pos, "exit pos");
 
-    const auto coins = std::count_if(data.obstacles.begin(), data.obstacles.end(),
-                                     [](const Obstacle& o) { return o.IsCoin(); });
+    const auto coins =
+        std::count_if(data.obstacles.begin(), data.obstacles.end(), [](const Obstacle& o) { return o.IsCoin(); });
     if (coins > MaxCoins)
         Logger::Error(kPrefix + "level " + std::to_string(data.level_id) + " holds " + std::to_string(coins) +
                       " coins; only the first 32 are told apart in its statistics");

@@ -4,7 +4,7 @@
 namespace engine {
 class CollisionLayers;
 class Scene;
-}
+} // namespace engine
 
 // The physics layers of the level's objects, by name; the table itself is
 // PhysicsLayer's.

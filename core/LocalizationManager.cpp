@@ -56,17 +56,16 @@ std::string LocalizationManager::LanguageCodeForLocale(std::string_view locale) 
     locale = locale.substr(0, locale.find(':')); // LANGUAGE may list several
     const std::string_view lang = locale.substr(0, locale.find_first_of("_-.@"));
     if (lang == "zh") {
-        const bool traditional = locale.find("Hant") != std::string_view::npos ||
-                                 locale.find("TW") != std::string_view::npos ||
-                                 locale.find("HK") != std::string_view::npos ||
-                                 locale.find("MO") != std::string_view::npos;
+        const bool traditional =
+            locale.find("Hant") != std::string_view::npos || locale.find("TW") != std::string_view::npos ||
+            locale.find("HK") != std::string_view::npos || locale.find("MO") != std::string_view::npos;
         return std::string(traditional ? LanguageAbbreviation::CHINESETRADITIONAL
                                        : LanguageAbbreviation::CHINESESIMPLIFIED);
     }
     static constexpr std::array<std::string_view, 10> kCodes = {
-        LanguageAbbreviation::FRENCH,     LanguageAbbreviation::GERMAN,  LanguageAbbreviation::ITALIAN,
-        LanguageAbbreviation::JAPANESE,   LanguageAbbreviation::KOREAN,  LanguageAbbreviation::PORTUGUESE,
-        LanguageAbbreviation::RUSSIAN,    LanguageAbbreviation::SPANISH, LanguageAbbreviation::SWEDISH,
+        LanguageAbbreviation::FRENCH,   LanguageAbbreviation::GERMAN,  LanguageAbbreviation::ITALIAN,
+        LanguageAbbreviation::JAPANESE, LanguageAbbreviation::KOREAN,  LanguageAbbreviation::PORTUGUESE,
+        LanguageAbbreviation::RUSSIAN,  LanguageAbbreviation::SPANISH, LanguageAbbreviation::SWEDISH,
         LanguageAbbreviation::ENGLISH,
     };
     for (std::string_view code : kCodes)
@@ -86,7 +85,8 @@ std::optional<LocalizationManager::Row> LocalizationManager::FindRow(std::string
     return it->second;
 }
 
-std::string LocalizationManager::GetLocalizedValue(std::string_view key, std::optional<std::string_view> defaultEnglish) {
+std::string LocalizationManager::GetLocalizedValue(std::string_view key,
+                                                   std::optional<std::string_view> defaultEnglish) {
     if (KeyIsEmpty(key)) return {};
     const std::string fallback = defaultEnglish ? std::string(*defaultEnglish) : Framed(key);
     const auto row = FindRow(key);

@@ -12,15 +12,11 @@ float Obstacle::ballRadius() const {
     if (_ballRadius != 0.0f) return _ballRadius;
     switch (type) {
     case ObstacleType::StoneBall:
-    case ObstacleType::LavaBall:
-        return 2.1f;
-    case ObstacleType::Bomb:
-        return 2.0f;
+    case ObstacleType::LavaBall: return 2.1f;
+    case ObstacleType::Bomb: return 2.0f;
     case ObstacleType::GoldCoin:
-    case ObstacleType::GoldNugget:
-        return 1.0f;
-    default:
-        return 0.0f;
+    case ObstacleType::GoldNugget: return 1.0f;
+    default: return 0.0f;
     }
 }
 

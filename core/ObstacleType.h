@@ -44,11 +44,11 @@ enum class ObstacleType {
 inline constexpr int kObstacleTypeCount = 34;
 
 inline constexpr std::array<std::string_view, kObstacleTypeCount> kObstacleTypeNames = {
-    "Wall",      "WoodBox",       "StoneBall", "Board",        "Trapdoor",  "GameOver",   "CutHole",
-    "Bomb",      "Diamond",       "HeavyButton", "Logo_qui",   "Logo_bo",   "SeeSaw",     "BreakableRock",
-    "Bumper",    "Cross",         "MetalBox",  "ArcWall",      "GoldStone", "GoldCoin",   "Cog",
-    "DiamondStone", "LavaBall",   "IceBox",    "Sledgehammer", "WaterHole", "Ladder",     "LavaBox",
-    "WaterBox",  "GoldNugget",    "DiamondNugget", "Furniture", "Pickaxe",  "Jackhammer",
+    "Wall",         "WoodBox",    "StoneBall",     "Board",        "Trapdoor",  "GameOver",   "CutHole",
+    "Bomb",         "Diamond",    "HeavyButton",   "Logo_qui",     "Logo_bo",   "SeeSaw",     "BreakableRock",
+    "Bumper",       "Cross",      "MetalBox",      "ArcWall",      "GoldStone", "GoldCoin",   "Cog",
+    "DiamondStone", "LavaBall",   "IceBox",        "Sledgehammer", "WaterHole", "Ladder",     "LavaBox",
+    "WaterBox",     "GoldNugget", "DiamondNugget", "Furniture",    "Pickaxe",   "Jackhammer",
 };
 
 // The template name of a kind ("Wall", "GoldCoin", ...); empty for a value out of range.
@@ -66,9 +66,7 @@ constexpr bool IsCoinKind(ObstacleType type) {
     case ObstacleType::GoldCoin:
     case ObstacleType::DiamondStone:
     case ObstacleType::GoldNugget:
-    case ObstacleType::DiamondNugget:
-        return true;
-    default:
-        return false;
+    case ObstacleType::DiamondNugget: return true;
+    default: return false;
     }
 }

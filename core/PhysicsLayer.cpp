@@ -29,7 +29,8 @@ constexpr Pair kPairs[] = {
     {L::Exit, B(L::Splitter)},
     {L::PickupBody, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge)},
     {L::Pickup, B(L::Miner) | B(L::Climber)},
-    {L::WaterDrop, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge) | B(L::Exit) | B(L::WaterDrop)},
+    {L::WaterDrop,
+     B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge) | B(L::Exit) | B(L::WaterDrop)},
     {L::Ragdoll, B(L::Soil) | B(L::SoilCube) | B(L::Rock) | B(L::Obstacle) | B(L::Hinge) | B(L::Exit)},
     {L::Breath, B(L::Water)},
 };

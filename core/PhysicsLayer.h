@@ -68,30 +68,54 @@ public:
         std::string_view name;
     };
     static constexpr std::array<Entry, 23> kLayers = {{
-        {Default, "Default"}, {UI, "UI"},           {Soil, "soil"},         {Miner, "miner"},
-        {Monster, "monster"}, {Obstacle, "obstacle"}, {Ladder, "ladder"},   {Exit, "exit"},
-        {Air, "air"},         {Drag, "drag"},       {Hidden, "hidden"},     {Climber, "climber"},
-        {Splitter, "splitter"}, {Hinge, "hinge"},   {Water, "water"},       {Scout, "scout"},
-        {SoilCube, "soilCube"}, {Rock, "rock"},     {Pickup, "pickup"},     {PickupBody, "pickupBody"},
+        {Default, "Default"},
+        {UI, "UI"},
+        {Soil, "soil"},
+        {Miner, "miner"},
+        {Monster, "monster"},
+        {Obstacle, "obstacle"},
+        {Ladder, "ladder"},
+        {Exit, "exit"},
+        {Air, "air"},
+        {Drag, "drag"},
+        {Hidden, "hidden"},
+        {Climber, "climber"},
+        {Splitter, "splitter"},
+        {Hinge, "hinge"},
+        {Water, "water"},
+        {Scout, "scout"},
+        {SoilCube, "soilCube"},
+        {Rock, "rock"},
+        {Pickup, "pickup"},
+        {PickupBody, "pickupBody"},
         {WaterDrop, "waterDrop"},
-        {Ragdoll, "ragdoll"}, {Breath, "breath"},
+        {Ragdoll, "ragdoll"},
+        {Breath, "breath"},
     }};
 
     static constexpr engine::LayerMask Bit(int layer) { return engine::LayerMask::FromLayer(layer); }
-    static constexpr engine::LayerMask kTerrain = engine::LayerMask::FromLayer(Soil) | engine::LayerMask::FromLayer(SoilCube) | engine::LayerMask::FromLayer(Rock);
+    static constexpr engine::LayerMask kTerrain = engine::LayerMask::FromLayer(Soil) |
+                                                  engine::LayerMask::FromLayer(SoilCube) |
+                                                  engine::LayerMask::FromLayer(Rock);
 
     // The miner's masks (set by its template).
     // Ground and ledge probes, body and foot probes, jump casts.
-    static constexpr engine::LayerMask kFootMask = kTerrain | engine::LayerMask::FromLayer(Obstacle) | engine::LayerMask::FromLayer(Hinge);
+    static constexpr engine::LayerMask kFootMask =
+        kTerrain | engine::LayerMask::FromLayer(Obstacle) | engine::LayerMask::FromLayer(Hinge);
     // Surfaces whose slope and material count as floor.
-    static constexpr engine::LayerMask kFloorMask = kTerrain | engine::LayerMask::FromLayer(Obstacle) | engine::LayerMask::FromLayer(Hinge);
+    static constexpr engine::LayerMask kFloorMask =
+        kTerrain | engine::LayerMask::FromLayer(Obstacle) | engine::LayerMask::FromLayer(Hinge);
     // What blocks climbing along a ladder (another miner's foot included).
-    static constexpr engine::LayerMask kClimbMask = kTerrain | engine::LayerMask::FromLayer(Obstacle) | engine::LayerMask::FromLayer(Miner);
+    static constexpr engine::LayerMask kClimbMask =
+        kTerrain | engine::LayerMask::FromLayer(Obstacle) | engine::LayerMask::FromLayer(Miner);
     // What the look-ahead for other miners sees.
-    static constexpr engine::LayerMask kMinerMask = engine::LayerMask::FromLayer(Miner) | engine::LayerMask::FromLayer(Monster) | engine::LayerMask::FromLayer(Climber) | engine::LayerMask::FromLayer(Obstacle);
+    static constexpr engine::LayerMask kMinerMask =
+        engine::LayerMask::FromLayer(Miner) | engine::LayerMask::FromLayer(Monster) |
+        engine::LayerMask::FromLayer(Climber) | engine::LayerMask::FromLayer(Obstacle);
     // What a monster's look-ahead sees: it turns at other monsters and props
     // but walks on into a miner, whose touch it punches.
-    static constexpr engine::LayerMask kMonsterMask = engine::LayerMask::FromLayer(Monster) | engine::LayerMask::FromLayer(Obstacle);
+    static constexpr engine::LayerMask kMonsterMask =
+        engine::LayerMask::FromLayer(Monster) | engine::LayerMask::FromLayer(Obstacle);
 
     // The layer's collision row of the matrix above.
     static engine::LayerMask CollisionRow(int layer);

@@ -63,9 +63,9 @@ private:
 
     void Compact() {
         if (raising_ > 0) return;
-        listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                        [](const Listener& l) { return l.removed; }),
-                         listeners_.end());
+        listeners_.erase(
+            std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.removed; }),
+            listeners_.end());
     }
 
     std::vector<Listener> listeners_;

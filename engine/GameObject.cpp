@@ -9,8 +9,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string objectName) :
+    name(std::move(objectName)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -98,8 +98,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.setRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.0f);
         glm::vec3 scale = transform_.localScale();
-        for (int i = 0; i < 3; ++i)
-            scale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+        for (int i = 0; i < 3; ++i) scale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
         transform_.setLocalScale(scale);
     }
     PropagateActive(wasActive);
@@ -146,8 +145,8 @@ void GameObject::DontDestroyOnLoad() {
         // Only whole hierarchies survive a load: keep the root, and this with it.
         GameObject* root = parent_;
         while (root->parent_) root = root->parent_;
-        platform::Log::Warning("DontDestroyOnLoad only works for root objects; keeping the root " +
-                               root->ToString() + " of " + ToString());
+        platform::Log::Warning("DontDestroyOnLoad only works for root objects; keeping the root " + root->ToString() +
+                               " of " + ToString());
         root->dontDestroyOnLoad_ = true;
         return;
     }
@@ -194,8 +193,7 @@ void CollectActive(GameObject* o, std::vector<GameObject*>& out) {
 }
 
 void ReportUnanswered(std::string_view kind, std::string_view message, const GameObject& target) {
-    platform::Log::Error(std::string(kind) + " " + std::string(message) + " has no receiver on " +
-                         target.ToString());
+    platform::Log::Error(std::string(kind) + " " + std::string(message) + " has no receiver on " + target.ToString());
 }
 } // namespace
 
@@ -220,8 +218,7 @@ int GameObject::SendMessage(std::string_view message, const std::any& arg, SendM
         Scene::BusyScope busy(*scene_);
         handled = Deliver(message, arg);
     }
-    if (handled == 0 && options == SendMessageOptions::RequireReceiver)
-        ReportUnanswered("SendMessage", message, *this);
+    if (handled == 0 && options == SendMessageOptions::RequireReceiver) ReportUnanswered("SendMessage", message, *this);
     return handled;
 }
 

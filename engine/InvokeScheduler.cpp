@@ -11,8 +11,13 @@ void InvokeScheduler::Add(Component& owner, std::string name, float delaySeconds
                           float repeatRate) {
     if (!call) return;
     const TimeState& t = engine_.time();
-    Entry e{&owner, Ref<Component>(&owner), std::move(name), std::move(call),
-            t.fixedTime + std::max(0.0f, delaySeconds), std::max(0.0f, repeatRate), t.fixedStepCount};
+    Entry e{&owner,
+            Ref<Component>(&owner),
+            std::move(name),
+            std::move(call),
+            t.fixedTime + std::max(0.0f, delaySeconds),
+            std::max(0.0f, repeatRate),
+            t.fixedStepCount};
     if (owner.timersPaused()) {
         e.paused = true;
         e.pausedAt = t.fixedTime;

@@ -18,7 +18,8 @@ public:
 
 protected:
     friend class Scene;
-    template <class T> friend class Ref;
+    template <class T>
+    friend class Ref;
     // Shared with every Ref: expired once the object is freed, and holding
     // non-zero once its destruction was requested.
     std::shared_ptr<char> life_;

@@ -31,8 +31,8 @@ GameObject* PrefabRegistry::Instantiate(std::string_view name, const glm::vec3& 
         return nullptr;
     }
     if (parent && !parent->alive()) {
-        platform::Log::Error("PrefabRegistry: cannot instantiate \"" + std::string(name) +
-                             "\" under destroyed " + parent->ToString());
+        platform::Log::Error("PrefabRegistry: cannot instantiate \"" + std::string(name) + "\" under destroyed " +
+                             parent->ToString());
         return nullptr;
     }
     GameObject* object = engine_.scene().CreateObject(std::string(name), parent);

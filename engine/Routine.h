@@ -7,14 +7,26 @@
 
 namespace engine {
 
-struct WaitForSeconds { float seconds; };          // scaled game time
-struct WaitForSecondsRealtime { float seconds; };  // unscaled time
-struct WaitFrames { int frames = 1; };             // resume after n frames
-struct NextFrame {};                               // the same as WaitFrames{1}
-struct WaitForEndOfFrame {};                       // after this frame's rendering
-struct WaitForFixedUpdate { int steps = 1; };      // after n physics steps
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitForSeconds {
+    float seconds;
+}; // scaled game time
+struct WaitForSecondsRealtime {
+    float seconds;
+}; // unscaled time
+struct WaitFrames {
+    int frames = 1;
+};                           // resume after n frames
+struct NextFrame {};         // the same as WaitFrames{1}
+struct WaitForEndOfFrame {}; // after this frame's rendering
+struct WaitForFixedUpdate {
+    int steps = 1;
+}; // after n physics steps
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 
 // A timed routine: a C++20 coroutine started by Component::StartCoroutine.
 //
@@ -41,7 +53,11 @@ public:
     ~Routine();
 
     bool valid() const { return static_cast<bool>(handle_); }
-    Handle release() { auto h = handle_; handle_ = nullptr; return h; }
+    Handle release() {
+        auto h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
 
     // co_await of a nested routine: the caller resumes when it ends.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -51,14 +67,23 @@ public:
     // What a suspended routine waits for. The awaitables record the request
     // (seconds or a count); the scheduler turns it into the clock value,
     // frame number or physics-step number to reach.
-    enum class WaitKind : std::uint8_t { None, Seconds, SecondsRealtime, Frames, EndOfFrame, FixedUpdate, Condition, Child };
+    enum class WaitKind : std::uint8_t {
+        None,
+        Seconds,
+        SecondsRealtime,
+        Frames,
+        EndOfFrame,
+        FixedUpdate,
+        Condition,
+        Child
+    };
     struct Wait {
         WaitKind kind = WaitKind::None;
-        double until = 0.0;         // Seconds / SecondsRealtime
-        std::int64_t count = 0;     // Frames / FixedUpdate
+        double until = 0.0;     // Seconds / SecondsRealtime
+        std::int64_t count = 0; // Frames / FixedUpdate
         std::function<bool()> condition;
         std::coroutine_handle<promise_type> child;
-        bool armed = false;         // until / count hold absolute values
+        bool armed = false; // until / count hold absolute values
     };
 
     struct promise_type {

@@ -217,8 +217,8 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 std::size_t RoutineScheduler::CountFor(const Component& owner) const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [&](const auto& e) { return !e->stopped && e->key == &owner; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [&](const auto& e) { return !e->stopped && e->key == &owner; }));
 }
 
 void RoutineScheduler::Compact() {

@@ -9,13 +9,13 @@ inline constexpr double kClockTolerance = 1e-5;
 
 // Game time, read everywhere through Time::... while an Engine runs.
 struct TimeState {
-    float deltaTime = 0.0f;          // scaled frame time (fixedDeltaTime inside FixedUpdate)
+    float deltaTime = 0.0f; // scaled frame time (fixedDeltaTime inside FixedUpdate)
     float unscaledDeltaTime = 0.0f;
-    double time = 0.0;               // scaled seconds since start
+    double time = 0.0; // scaled seconds since start
     double unscaledTime = 0.0;
-    double fixedTime = 0.0;          // time of the current physics step
-    float fixedDeltaTime = 0.02f;    // 0.01 on half-step levels
-    float timeScale = 1.0f;          // 3 while fast-forwarding: three physics steps per frame
+    double fixedTime = 0.0;       // time of the current physics step
+    float fixedDeltaTime = 0.02f; // 0.01 on half-step levels
+    float timeScale = 1.0f;       // 3 while fast-forwarding: three physics steps per frame
     float maximumDeltaTime = 0.3333f;
     std::int64_t frameCount = 0;
     std::int64_t fixedStepCount = 0;

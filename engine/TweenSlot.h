@@ -16,8 +16,8 @@ enum class TweenKind : std::uint8_t { Move, MoveLocal, Scale, Fade, Value, Call,
 struct TweenSlot {
     std::uint32_t serial = 0;
     bool used = false;
-    bool fresh = false;   // created during the current update pass
-    bool started = false; // delay over, start value taken
+    bool fresh = false;         // created during the current update pass
+    bool started = false;       // delay over, start value taken
     std::uint64_t sequence = 0; // the sequence that drives it, 0 when free running
     TweenKind kind = TweenKind::Value;
 

@@ -11,13 +11,6 @@
 #include "core/LevelData.h"
 #include "core/audio/SandSound.h"
 #include "core/camera/ScreenMapping.h"
-#include "level/runtime/LevelBroadcaster.h"
-#include "level/runtime/LevelRunResult.h"
-#include "level/runtime/NoAdsOfferCounter.h"
-#include "level/runtime/RuntimeMinerHost.h"
-#include "level/runtime/RuntimeObstacleHost.h"
-#include "level/runtime/RuntimeTouchHost.h"
-#include "level/runtime/SolutionRequestGate.h"
 #include "core/solution/PlaybackAction.h"
 #include "core/solution/PlaybackItem.h"
 #include "core/solution/Solution.h"
@@ -30,6 +23,13 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/render/Texture.h"
+#include "level/runtime/LevelBroadcaster.h"
+#include "level/runtime/LevelRunResult.h"
+#include "level/runtime/NoAdsOfferCounter.h"
+#include "level/runtime/RuntimeMinerHost.h"
+#include "level/runtime/RuntimeObstacleHost.h"
+#include "level/runtime/RuntimeTouchHost.h"
+#include "level/runtime/SolutionRequestGate.h"
 #include "store/records/Level.h"
 #include "store/records/LevelAnalyticsInfo.h"
 #include "store/records/LevelStats.h"
@@ -42,7 +42,7 @@ class Preferences;
 namespace engine {
 class Collider2D;
 class Renderer;
-}
+} // namespace engine
 class CoinScript;
 class ExitScript;
 class BombScript;
@@ -289,8 +289,7 @@ private:
     bool StopAtLockedStage(int level_id);
     void NoteInterstitialStart(const char* source);
     void RecordEntry(const SolutionPlayback& entry);
-    void RecordEvent(PlaybackItem item, int index, const engine::Transform& at, PlaybackAction action,
-                     int minerState);
+    void RecordEvent(PlaybackItem item, int index, const engine::Transform& at, PlaybackAction action, int minerState);
     bool RecordObstacleEvent(engine::Component& object, PlaybackAction action);
     void NoteOutcome(const char* result);
     void HoldLevelSteps(bool held);

@@ -1,41 +1,41 @@
 #include <chrono>
 #include <cmath>
 
-#include "screens/GameOverTipScript.h"
-#include "screens/GameView.h"
-#include "screens/HoldTipScript.h"
+#include "core/EditState.h"
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
-#include "level/GameManager.h"
-#include "engine/physics/Collider2D.h"
 #include "core/Logger.h"
-#include "core/camera/OptimizeFPS.h"
-#include "level/ILevelBuildStore.h"
+#include "core/audio/SoundRandom.h"
 #include "core/camera/CameraScript.h"
-#include "level/solution/SolutionDriver.h"
+#include "core/camera/OptimizeFPS.h"
 #include "core/terrain/SandPoly.h"
 #include "core/terrain/Terrain.h"
 #include "core/terrain/TerrainBuilder.h"
 #include "core/terrain/TerrainCell.h"
-#include "core/EditState.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "level/GameManager.h"
+#include "level/ILevelBuildStore.h"
+#include "level/solution/SolutionDriver.h"
 #include "meta/DollHouseView.h"
-#include "miners/MinerScript.h"
 #include "meta/RoomScript.h"
+#include "miners/MinerScript.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "objects/ArcWallScript.h"
 #include "objects/ExitScript.h"
 #include "objects/FurnitureObstacleScript.h"
-#include "core/audio/SoundRandom.h"
 #include "objects/debris/DebrisRandom.h"
+#include "screens/GameOverTipScript.h"
+#include "screens/GameView.h"
+#include "screens/HoldTipScript.h"
 #include "store/PlayerData.h"
 
 namespace {
@@ -96,8 +96,10 @@ void GameManager::SetupLevel(int themeIndex) {
 
     GJAdsManager& ads = GJAdsManager::Instance();
     const bool noAds = playerData && playerData->no_ads();
-    if (isTheFirstimeInTheGame) isTheFirstimeInTheGame = false;
-    else if (!noAds) ads.RequestInterstitial();
+    if (isTheFirstimeInTheGame)
+        isTheFirstimeInTheGame = false;
+    else if (!noAds)
+        ads.RequestInterstitial();
     ads.RequestRV();
 
     StopCoroutine("BuildLevel");
@@ -156,9 +158,12 @@ engine::Routine GameManager::BuildLevel(bool frameDelay) {
 
     if (data.zoomToFitCellsX <= 1.0f) data.zoomToFitCellsX = 8.0f;
     if (CameraScript::instance) {
-        if (EditState::EditorEnabled()) CameraScript::instance->RefreshCameraAspect(true);
-        else if (DollHouseView::IsActive()) CameraScript::instance->RefreshCameraAspect(false);
-        else CameraScript::instance->UpdateCameraAspect(8.0f);
+        if (EditState::EditorEnabled())
+            CameraScript::instance->RefreshCameraAspect(true);
+        else if (DollHouseView::IsActive())
+            CameraScript::instance->RefreshCameraAspect(false);
+        else
+            CameraScript::instance->UpdateCameraAspect(8.0f);
     }
 
     const auto cells = static_cast<std::size_t>(GameGlobals::soilColumns * GameGlobals::soilRows);
@@ -224,9 +229,8 @@ void GameManager::BuildMiners() {
     for (std::size_t k = 0; k < items.size(); ++k) {
         const MinerItem& item = items[k];
         const bool monster = item.monsterType != 0;
-        engine::GameObject* miner = prefabs.Instantiate(monster ? "Monster" : "Miner",
-                                                        {item.pos.x, item.pos.y - 2.9f, 2.0f}, {1, 0, 0, 0},
-                                                        minersParent);
+        engine::GameObject* miner = prefabs.Instantiate(
+            monster ? "Monster" : "Miner", {item.pos.x, item.pos.y - 2.9f, 2.0f}, {1, 0, 0, 0}, minersParent);
         if (!miner) continue;
         levelObjects.Add(miner);
         if (auto* behaviour = miner->GetComponent<MinerScript>()) {

@@ -1,16 +1,16 @@
 #include <string>
 
+#include "core/EditState.h"
 #include "core/GameGlobals.h"
-#include "level/GameManager.h"
 #include "core/Logger.h"
+#include "engine/Time.h"
+#include "level/GameManager.h"
 #include "level/ILevelBuildStore.h"
 #include "level/runtime/ILevelFlowStore.h"
 #include "level/solution/SolutionDriver.h"
-#include "core/EditState.h"
-#include "engine/Time.h"
 #include "monetisation/CloudService.h"
-#include "monetisation/GJAdsManager.h"
 #include "monetisation/CrashMetadata.h"
+#include "monetisation/GJAdsManager.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "monetisation/Glimmerjay.h"
 #include "platform/Preferences.h"
@@ -24,7 +24,8 @@ bool GameManager::SwitchToCave() {
     GJAnalyticsManager* hub = GJAnalyticsManager::instance;
     if (!hub || !hub->ShallSendUserToCave()) return false;
     Logger::Log("-->Push SendUserToCave is True");
-    if (!TutorialManager::instance || !TutorialManager::instance->IsFtueLevelComplete(FtueStepsEnum::Step3)) return false;
+    if (!TutorialManager::instance || !TutorialManager::instance->IsFtueLevelComplete(FtueStepsEnum::Step3))
+        return false;
     Logger::Log("-->Can Switch To Cave is true");
     hub->ResetSendUserToCave();
     return true;
@@ -50,8 +51,10 @@ bool GameManager::LoadLevel(int level_id) {
         if (data) levelData = std::move(*data);
     }
     if (playerData) {
-        if (level) playerData->EnterNewLevel(*level);
-        else playerData->EnterNewLevel(level_id);
+        if (level)
+            playerData->EnterNewLevel(*level);
+        else
+            playerData->EnterNewLevel(level_id);
     }
     return levelData && levelData->level_id == level_id;
 }
@@ -128,8 +131,10 @@ void GameManager::SwitchToLevel(int level_id, bool levelEditor) {
 void GameManager::RestartLevel() {
     const bool wasPaused = physicsPaused;
     CleanupLevel();
-    if (UIManager::state == GameState::gameView) SetupLevel(-1);
-    else UIManager::StateDidChange(GameState::gameView); // builds on entry
+    if (UIManager::state == GameState::gameView)
+        SetupLevel(-1);
+    else
+        UIManager::StateDidChange(GameState::gameView); // builds on entry
     if (GameView::instance) GameView::instance->RefreshSkipButton();
     if (wasPaused) {
         physicsPaused = false;
@@ -143,8 +148,7 @@ void GameManager::RestartLevelNow(bool refreshSkipButton) {
 }
 
 void GameManager::RestartButtonTapped() {
-    if (EditState::EditorEnabled() && (EditState::Editing() || isRecordingSolution))
-        return;
+    if (EditState::EditorEnabled() && (EditState::Editing() || isRecordingSolution)) return;
     if (isPlayingSolution) {
         isPlayingSolution = false;
         ResumePhysics();

@@ -1,14 +1,14 @@
 #include <string>
 
-#include "level/GameManager.h"
-#include "core/Logger.h"
-#include "level/runtime/RuntimeContentIds.h"
-#include "level/solution/SolutionDriver.h"
-#include "core/terrain/TouchHandler.h"
 #include "core/EditState.h"
+#include "core/Logger.h"
+#include "core/terrain/TouchHandler.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "level/GameManager.h"
+#include "level/runtime/RuntimeContentIds.h"
+#include "level/solution/SolutionDriver.h"
 #include "meta/DollHouseView.h"
 #include "meta/TaskTracker.h"
 #include "miners/MinerScript.h"
@@ -162,8 +162,8 @@ void GameManager::OnApplicationPause(bool paused) {
     if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->AppResumedEvent();
 }
 
-void GameManager::RegisterTimer(const std::string& timerKey, GlobalTimer::Callback onTimerFinishedCallback,
-                                int hours, int minutes, int seconds) {
+void GameManager::RegisterTimer(const std::string& timerKey, GlobalTimer::Callback onTimerFinishedCallback, int hours,
+                                int minutes, int seconds) {
     if (globalTimer) globalTimer->RegisterTimer(timerKey, std::move(onTimerFinishedCallback), hours, minutes, seconds);
 }
 

@@ -1,17 +1,17 @@
 #include <map>
 
-#include "level/GameManager.h"
-#include "engine/physics/Collider2D.h"
-#include "core/Logger.h"
-#include "level/ObstacleKindSteps.h"
-#include "level/ILevelBuildStore.h"
-#include "level/templates/PrefabManager.h"
-#include "level/templates/ObstacleTemplateName.h"
-#include "level/templates/PropsNotBuiltYet.h"
 #include "core/EditState.h"
+#include "core/Logger.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "level/GameManager.h"
+#include "level/ILevelBuildStore.h"
+#include "level/ObstacleKindSteps.h"
+#include "level/templates/ObstacleTemplateName.h"
+#include "level/templates/PrefabManager.h"
+#include "level/templates/PropsNotBuiltYet.h"
 #include "objects/CoinScript.h"
 #include "objects/FurnitureObstacleScript.h"
 #include "objects/ObstacleScript.h"
@@ -33,7 +33,8 @@ void GameManager::BuildObstacles() {
         if (PropsNotBuiltYet::Contains(obstacles[i].type)) {
             ++leftOut[obstacles[i].type];
             // An empty stand-in keeps every later prop at its record's place.
-            engine::GameObject* standIn = scene().CreateObject(std::string(ToString(obstacles[i].type)), obstaclesParent);
+            engine::GameObject* standIn =
+                scene().CreateObject(std::string(ToString(obstacles[i].type)), obstaclesParent);
             standIn->SetActive(false);
             levelObjects.Add(standIn);
             continue;
@@ -53,8 +54,8 @@ engine::GameObject* GameManager::SetupObstacle(int i, Obstacle& obstacle, float 
         Logger::Error("prefab not found:" + name);
         return nullptr;
     }
-    engine::GameObject* object = scene().engine().prefabs().Instantiate(name, {obstacle.pos.x, obstacle.pos.y, dz + 4.0f},
-                                                                        {1, 0, 0, 0}, obstaclesParent);
+    engine::GameObject* object = scene().engine().prefabs().Instantiate(
+        name, {obstacle.pos.x, obstacle.pos.y, dz + 4.0f}, {1, 0, 0, 0}, obstaclesParent);
     if (!object) return nullptr;
     object->name = name;
     object->transform().setEulerAngles({0.0f, 0.0f, obstacle.rotation});
@@ -79,7 +80,8 @@ engine::GameObject* GameManager::SetupObstacle(int i, Obstacle& obstacle, float 
 }
 
 void GameManager::SandDebris(glm::vec2 cutPosition, int amount, float radius) {
-    engine::GameObject* debris = scene().engine().prefabs().Instantiate("Splitter", {cutPosition.x, cutPosition.y, 0.0f});
+    engine::GameObject* debris =
+        scene().engine().prefabs().Instantiate("Splitter", {cutPosition.x, cutPosition.y, 0.0f});
     if (!debris) return;
     levelObjects.Add(debris);
     if (auto* burst = debris->GetComponent<SplitterScript>()) burst->Init(amount, radius);

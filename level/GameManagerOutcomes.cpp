@@ -1,16 +1,15 @@
 #include <cmath>
 #include <string>
 
-#include "level/GameManager.h"
-#include "miners/MinerScript.h"
-#include "level/ILevelBuildStore.h"
 #include "core/Logger.h"
-#include "level/runtime/ILevelFlowStore.h"
-#include "level/runtime/RuntimeContentIds.h"
-#include "level/solution/SolutionDriver.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
+#include "level/GameManager.h"
+#include "level/ILevelBuildStore.h"
+#include "level/runtime/ILevelFlowStore.h"
+#include "level/runtime/RuntimeContentIds.h"
+#include "level/solution/SolutionDriver.h"
 #include "miners/MinerScript.h"
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/GJAnalyticsManager.h"
@@ -53,7 +52,8 @@ void GameManager::RecordEntry(const SolutionPlayback& entry) {
 
 void GameManager::RecordEvent(PlaybackItem item, int index, const engine::Transform& at, PlaybackAction action,
                               int minerState) {
-    if (isRecordingSolution) RecordEntry(SolutionPlayback(item, index, at.position(), at.eulerAngles().z, action, minerState));
+    if (isRecordingSolution)
+        RecordEntry(SolutionPlayback(item, index, at.position(), at.eulerAngles().z, action, minerState));
 }
 
 bool GameManager::RecordObstacleEvent(engine::Component& object, PlaybackAction action) {
@@ -159,7 +159,8 @@ bool GameManager::CollectGold(CoinScript& coin) {
         if (playerData) playerData->CollectGold(coin.index, coin.value());
     }
     RecordEvent(PlaybackItem::obstacle, coin.index, coin.transform(), PlaybackAction::Pickup, 0);
-    if (GameView::instance) GameView::instance->ShowRewardLabel(coin.transform().position(), "+" + std::to_string(coin.value()));
+    if (GameView::instance)
+        GameView::instance->ShowRewardLabel(coin.transform().position(), "+" + std::to_string(coin.value()));
     return true;
 }
 
@@ -191,9 +192,15 @@ bool GameManager::TriggerBreakRock(ObstacleScript& breakScript, glm::vec2 positi
     return true;
 }
 
-bool GameManager::TriggerFireOn(engine::Component& flamable) { return RecordObstacleEvent(flamable, PlaybackAction::FireOn); }
-bool GameManager::TriggerFireOff(engine::Component& flamable) { return RecordObstacleEvent(flamable, PlaybackAction::FireOff); }
-bool GameManager::TriggerFireDone(engine::Component& flamable) { return RecordObstacleEvent(flamable, PlaybackAction::FireDone); }
+bool GameManager::TriggerFireOn(engine::Component& flamable) {
+    return RecordObstacleEvent(flamable, PlaybackAction::FireOn);
+}
+bool GameManager::TriggerFireOff(engine::Component& flamable) {
+    return RecordObstacleEvent(flamable, PlaybackAction::FireOff);
+}
+bool GameManager::TriggerFireDone(engine::Component& flamable) {
+    return RecordObstacleEvent(flamable, PlaybackAction::FireDone);
+}
 
 void GameManager::InterstitialClosed() {
     const double seconds = engine::Time::unscaledTime() - GJAdsManager::Instance().startShowInterstitialTime;

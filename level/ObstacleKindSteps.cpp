@@ -8,8 +8,6 @@
 #include "core/GJMath.h"
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
-#include "level/GameManager.h"
-#include "level/templates/ObstacleTemplateName.h"
 #include "core/terrain/StandingRoom.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -17,6 +15,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "level/GameManager.h"
+#include "level/templates/ObstacleTemplateName.h"
 #include "objects/ArcWallScript.h"
 #include "objects/BreakableStoneScript.h"
 #include "objects/CoinScript.h"
@@ -196,7 +196,8 @@ void Cog(Ctx& c) {
     const float length = c.obstacle.length;
     if (turning) {
         for (std::size_t i = 0; i < 4; ++i) Bar(Child(*turning, i), {length, 0.7f, 0.5f}, length);
-        if (engine::GameObject* hub = Child(*turning, 4)) hub->transform().setLocalScale({0.4f * length, 0.4f * length, 1});
+        if (engine::GameObject* hub = Child(*turning, 4))
+            hub->transform().setLocalScale({0.4f * length, 0.4f * length, 1});
     }
     Hub(c, turning);
 }
@@ -312,10 +313,9 @@ using Step = void (*)(Ctx&);
 
 // In ObstacleType order.
 constexpr std::array<Step, kObstacleTypeCount> kSteps = {
-    Wall,     None,      StoneBall, None,      Trapdoor, GameOver,   CutHole,       Bomb,       Diamond,
-    None,     None,      None,      None,      BreakableRock, Bumper, Cross,        MetalBox,   ArcWall,
-    Stone,    GoldCoin,  Cog,       Stone,     LavaBall, IceBox,     None,          CutHole,    Ladder,
-    None,     None,      GoldNugget, Diamond,  None,     Tool,       Tool,
+    Wall, None,          StoneBall, None,  Trapdoor, GameOver,   CutHole, Bomb,     Diamond, None,  None,     None,
+    None, BreakableRock, Bumper,    Cross, MetalBox, ArcWall,    Stone,   GoldCoin, Cog,     Stone, LavaBall, IceBox,
+    None, CutHole,       Ladder,    None,  None,     GoldNugget, Diamond, None,     Tool,    Tool,
 };
 
 } // namespace

@@ -15,7 +15,7 @@ struct OneShot {
 
 // Triggers whose clips carry events; the others only shape the pose.
 constexpr OneShot kOneShots[] = {
-    {"startWinning", "Celebrate"}, {"stopPushing", "GiveUp"}, {"Pick", "PickHit"},
+    {"startWinning", "Celebrate"}, {"stopPushing", "GiveUp"},  {"Pick", "PickHit"},
     {"Drill", "DrillHit"},         {"startCrashing", "Crash"},
 };
 

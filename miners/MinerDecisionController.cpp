@@ -7,9 +7,9 @@
 #include "core/Logger.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerHost.h"
@@ -51,8 +51,8 @@ void MinerDecisionController::Turn(float dir) {
     }
     miner.StopCoroutine(BehaviourTypeCoroutine::TURN);
     miner.SetAnimFloat("Speed", 0.75f);
-    miner.DebugText("miner #" + std::to_string(miner.index) + ": " + MinerStateName(miner.state) +
-                    " -->  turning " + std::to_string(dir));
+    miner.DebugText("miner #" + std::to_string(miner.index) + ": " + MinerStateName(miner.state) + " -->  turning " +
+                    std::to_string(dir));
     // The routine's first part runs at once; the state it sets is ours to confirm.
     miner.StartCoroutine(BehaviourTypeCoroutine::TURN, {dir >= 0.0f ? 1.0f : -1.0f});
     miner.state = MinerState::turning;
@@ -71,7 +71,8 @@ void MinerDecisionController::JumpIfPossibleOtherwiseTurnAround() {
     bool open = false;
     if (ahead) {
         float limit = 2.6f;
-        if (ObstacleScript* o = ahead.rigidbody ? ahead.rigidbody->gameObject().GetComponent<ObstacleScript>() : nullptr)
+        if (ObstacleScript* o =
+                ahead.rigidbody ? ahead.rigidbody->gameObject().GetComponent<ObstacleScript>() : nullptr)
             limit = o->pushable ? 0.4f : 2.6f;
         open = ahead.distance > limit;
     }
@@ -81,16 +82,15 @@ void MinerDecisionController::JumpIfPossibleOtherwiseTurnAround() {
         miner.Turn(-F.x);
     } else {
         miner.ScaleVelocity(0.5f);
-        const engine::RaycastHit2D ceiling = physics.CircleCast(head + F * 3.0f + kUp, 1.1f, kUp,
-                                                                engine::Physics2D::kInfinity, miner.footMask, self);
+        const engine::RaycastHit2D ceiling =
+            physics.CircleCast(head + F * 3.0f + kUp, 1.1f, kUp, engine::Physics2D::kInfinity, miner.footMask, self);
         auto down = [&](float ahead) {
             return physics.Raycast(body + kUp + F * ahead, kDown, 5.7f, miner.footMask, self).distance;
         };
         ObstacleScript* pushed = miner.pushObstacle.get();
         const bool floatingBall = pushed && dynamic_cast<StoneBallScript*>(pushed) && pushed->isFloating;
-        const MinerPhysicsRules::Jump jump =
-            MinerPhysicsRules::ClassifyJump(ceiling ? ceiling.distance : 0.0f, down(1.4f), down(2.4f), down(3.4f),
-                                            floatingBall);
+        const MinerPhysicsRules::Jump jump = MinerPhysicsRules::ClassifyJump(
+            ceiling ? ceiling.distance : 0.0f, down(1.4f), down(2.4f), down(3.4f), floatingBall);
         miner.DebugText(jump.kind);
         miner.ScaleVelocity(jump.velocityScale);
         self->AddForce(MinerPhysicsRules::JumpForce(jump, F, engine::Time::fixedDeltaTime()));

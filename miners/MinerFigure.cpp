@@ -13,8 +13,8 @@ std::shared_ptr<engine::Mesh> MinerFigure::BoxMesh(glm::vec3 size, glm::vec4 col
     auto mesh = std::make_shared<engine::Mesh>("MinerPart");
     const glm::vec3 h = size * 0.5f;
     // Four corners per face, so each face keeps its own normal.
-    static constexpr std::array<std::array<int, 3>, 6> kAxes = {{{0, 1, 2}, {0, 1, 2}, {1, 2, 0}, {1, 2, 0},
-                                                                 {2, 0, 1}, {2, 0, 1}}};
+    static constexpr std::array<std::array<int, 3>, 6> kAxes = {
+        {{0, 1, 2}, {0, 1, 2}, {1, 2, 0}, {1, 2, 0}, {2, 0, 1}, {2, 0, 1}}};
     std::vector<glm::vec3> v;
     std::vector<std::uint32_t> t;
     for (int f = 0; f < 6; ++f) {

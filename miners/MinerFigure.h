@@ -7,7 +7,7 @@
 namespace engine {
 class GameObject;
 class Mesh;
-}
+} // namespace engine
 
 // The look of a miner or monster: a few coloured blocks under the yaw node
 // (legs, body, head, helmet with a lamp on its front). The lamp and the face
@@ -20,14 +20,14 @@ public:
     struct Parts {
         engine::GameObject* body = nullptr;
         engine::GameObject* head = nullptr;
-        engine::GameObject* legLeft = nullptr;  // hangs from its hip
+        engine::GameObject* legLeft = nullptr; // hangs from its hip
         engine::GameObject* legRight = nullptr;
-        engine::GameObject* helmet = nullptr;   // none on a monster
+        engine::GameObject* helmet = nullptr; // none on a monster
         engine::GameObject* lamp = nullptr;
-        engine::GameObject* eyes = nullptr;     // holds the two eyes
+        engine::GameObject* eyes = nullptr; // holds the two eyes
         engine::GameObject* eyeLeft = nullptr;
         engine::GameObject* eyeRight = nullptr;
-        engine::GameObject* mouth = nullptr;    // a point on the face
+        engine::GameObject* mouth = nullptr; // a point on the face
     };
     // Builds the parts under `yawNode`.
     static Parts Build(engine::GameObject& yawNode, bool monster);

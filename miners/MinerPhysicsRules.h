@@ -14,8 +14,8 @@ public:
     static glm::vec2 DriveForce(float dirX, float a, float v, float s, bool steepTurn, bool onMovable);
 
     struct Jump {
-        float h = 3.0f;       // forward strength
-        float v = 10.8f;      // upward strength
+        float h = 3.0f;  // forward strength
+        float v = 10.8f; // upward strength
         float velocityScale = 1.0f;
         std::string kind = "long jump";
     };

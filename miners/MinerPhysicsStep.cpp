@@ -4,8 +4,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/PlayerSwitches.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerHost.h"
 #include "miners/MinerPhysicsRules.h"
@@ -14,11 +17,8 @@
 #include "miners/SoundFrameController.h"
 #include "miners/SurfaceChecker.h"
 #include "miners/rules/MinerClimbStep.h"
-#include "engine/Scene.h"
-#include "engine/physics/Physics2D.h"
 #include "objects/BombScript.h"
 #include "objects/ObstacleScript.h"
-#include "core/PlayerSwitches.h"
 
 namespace {
 bool SameSign(float a, float b) { return (a >= 0.0f) == (b >= 0.0f); }
@@ -40,7 +40,8 @@ void MinerPhysicsStep::Run() {
     if (m.isPlayingSolution) return;
     if (m.footCollider) {
         const bool menu = MinerHost::current && MinerHost::current->mainMenuShowing();
-        const float y = menu ? MinerScript::MAIN_MENU_FOOT_COLLIDER_Y_OFFSET : MinerScript::IN_GAME_FOOT_COLLIDER_Y_OFFSET;
+        const float y =
+            menu ? MinerScript::MAIN_MENU_FOOT_COLLIDER_Y_OFFSET : MinerScript::IN_GAME_FOOT_COLLIDER_Y_OFFSET;
         m.footCollider->setOffset({m.footCollider->offset().x, y});
     }
     m.UpdateMinerSpeed();
@@ -51,8 +52,9 @@ void MinerPhysicsStep::Run() {
         m.soundVelocity = (p - m.lastPosition) / engine::Time::fixedDeltaTime();
         m.lastPosition = p;
     }
-    if (m.minerSoundScript) m.soundFrameController->SaveSoundFrame(*m.minerSoundScript, m.isPlayingSolution,
-                                                                   PlayerSwitches::soundOn, recording);
+    if (m.minerSoundScript)
+        m.soundFrameController->SaveSoundFrame(*m.minerSoundScript, m.isPlayingSolution, PlayerSwitches::soundOn,
+                                               recording);
     Measure();
     Tilt();
     if (!ChecksBeforeStateRules()) return;
@@ -137,10 +139,11 @@ void MinerPhysicsStep::Idle() {
     m.SetAnimFloat("Speed", 0.0f);
     const glm::vec2 origin = m.rigidBody->position() + m.Up() * 1.5f;
     const glm::vec2 dir{m.dirX, m.dirY};
-    const engine::RaycastHit2D hit = m.scene().physics().CircleCast(origin, 1.0f, dir, engine::Physics2D::kInfinity,
-                                                                    m.footMask, m.rigidBody);
+    const engine::RaycastHit2D hit =
+        m.scene().physics().CircleCast(origin, 1.0f, dir, engine::Physics2D::kInfinity, m.footMask, m.rigidBody);
     if (MinerPhysicsRules::IdleSideBlocked(static_cast<bool>(hit), hit.distance, hit.rigidbody != nullptr)) {
-        const auto probe = MinerPhysicsRules::AfterBlockedProbe({m.dirIndex, m.idleTries, m.checkBothSides, m.dirX, m.dirY});
+        const auto probe =
+            MinerPhysicsRules::AfterBlockedProbe({m.dirIndex, m.idleTries, m.checkBothSides, m.dirX, m.dirY});
         m.dirIndex = probe.dirIndex;
         m.idleTries = probe.idleTries;
         m.checkBothSides = probe.checkBothSides;

@@ -6,7 +6,7 @@
 namespace engine {
 class Animator;
 class GameObject;
-}
+} // namespace engine
 
 // The legs of a miner's figure, swung by its walk and climb cycles (the
 // animator's clip and its time), straight otherwise. Only the look moves.

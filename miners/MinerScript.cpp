@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "core/Logger.h"
-#include "miners/SolutionPlaybackHandler.h"
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -18,6 +17,7 @@
 #include "miners/MinerPhysicsStep.h"
 #include "miners/MinerSoundScript.h"
 #include "miners/ObjectCollisionController.h"
+#include "miners/SolutionPlaybackHandler.h"
 #include "miners/SoundFrameController.h"
 #include "miners/SurfaceChecker.h"
 #include "miners/behaviours/MinerBehaviourHandler.h"
@@ -87,7 +87,8 @@ void MinerScript::Setup(const MinerItem& item, int minerIndex) {
     objectCollisionController = std::make_unique<ObjectCollisionController>(*this);
     coroutineHandler = std::make_unique<CoroutineHandler>(*this);
     // Recording and playback of solutions answer on the miner's own object.
-    if (!gameObject().GetComponent<SolutionPlaybackHandler>()) gameObject().AddComponent<SolutionPlaybackHandler>(*this);
+    if (!gameObject().GetComponent<SolutionPlaybackHandler>())
+        gameObject().AddComponent<SolutionPlaybackHandler>(*this);
     cleanedUp_ = false;
     ApplyYaw();
 }
@@ -118,9 +119,9 @@ void MinerScript::CheckIfMinerWillExit() {
 }
 
 // --- Behaviour shortcuts
-#define MINER_BEHAVIOUR(Name, Call, State) \
-    void MinerScript::Name() {             \
-        if (behaviourHandler) behaviourHandler->Call(MinerState::State); \
+#define MINER_BEHAVIOUR(Name, Call, State)                                                                             \
+    void MinerScript::Name() {                                                                                         \
+        if (behaviourHandler) behaviourHandler->Call(MinerState::State);                                               \
     }
 MINER_BEHAVIOUR(StartWalking, StartBehaviour, walking)
 MINER_BEHAVIOUR(StartPushing, StartBehaviour, pushing)
@@ -167,11 +168,14 @@ void MinerScript::StartDead() {
     if (minerDecisionController) minerDecisionController->StartDead();
 }
 void MinerScript::StartDead(DeathCause cause) {
-    if (deathCause == DeathCause::Unknown && state != MinerState::dead && state != MinerState::exiting) deathCause = cause;
+    if (deathCause == DeathCause::Unknown && state != MinerState::dead && state != MinerState::exiting)
+        deathCause = cause;
     StartDead();
 }
 
-void MinerScript::SchedulePunchDeath() { Invoke(kPunchDeath, 1.0f, [this] { StartDead(DeathCause::Monster); }); }
+void MinerScript::SchedulePunchDeath() {
+    Invoke(kPunchDeath, 1.0f, [this] { StartDead(DeathCause::Monster); });
+}
 
 void MinerScript::StartExit() {
     if (hasLeftThroughExit) {

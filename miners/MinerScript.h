@@ -9,12 +9,12 @@
 #include <glm/vec3.hpp>
 
 #include "core/MinerItem.h"
+#include "core/PhysicsLayer.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "miners/IPathFinder.h"
 #include "miners/MinerState.h"
-#include "core/PhysicsLayer.h"
 #include "miners/motions/BehaviourTypeCoroutine.h"
 #include "objects/ToolType.h"
 #include "objects/sound/MaterialType.h"
@@ -24,7 +24,7 @@ class Animator;
 class Collider2D;
 class Rigidbody2D;
 struct Collision2D;
-}
+} // namespace engine
 class BombScript;
 class CoroutineHandler;
 class DrowningScript;

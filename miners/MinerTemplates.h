@@ -3,7 +3,7 @@
 namespace engine {
 class GameObject;
 class PrefabRegistry;
-}
+} // namespace engine
 
 // The object templates "Miner" and "Monster". The object's origin is the
 // miner's feet; its foot, body and head colliders sit on children of their

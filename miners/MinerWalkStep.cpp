@@ -123,8 +123,8 @@ bool MinerWalkStep::Drive() {
             m.tooSteep = 0;
         }
     }
-    m.rigidBody->AddForce(MinerPhysicsRules::DriveForce(m.dirX, m.floorAngle, v, s, steepTurn,
-                                                        m.walkingOnObstacle.get() != nullptr));
+    m.rigidBody->AddForce(
+        MinerPhysicsRules::DriveForce(m.dirX, m.floorAngle, v, s, steepTurn, m.walkingOnObstacle.get() != nullptr));
     return true;
 }
 
@@ -132,9 +132,8 @@ bool MinerWalkStep::BodyProbe() {
     MinerScript& m = miner;
     const glm::vec2 F = m.Forward();
     const glm::vec2 origin = BodyPos(m) + kUp * 0.5f + F * 0.5f;
-    const engine::RaycastHit2D hit = m.scene().physics().CircleCast(origin, 1.0f, Normalised(F + kUp * 0.4f),
-                                                                    engine::Physics2D::kInfinity, m.footMask,
-                                                                    m.rigidBody);
+    const engine::RaycastHit2D hit = m.scene().physics().CircleCast(
+        origin, 1.0f, Normalised(F + kUp * 0.4f), engine::Physics2D::kInfinity, m.footMask, m.rigidBody);
     if (!hit) return true;
     if (!hit.rigidbody) {
         float limit = 1.0f;
@@ -244,8 +243,6 @@ void MinerWalkStep::LookAhead() {
         }
         break;
     }
-    default:
-        m.DebugText("hit a miner that was " + MinerStateName(other->state));
-        break;
+    default: m.DebugText("hit a miner that was " + MinerStateName(other->state)); break;
     }
 }

@@ -10,8 +10,8 @@
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerScript.h"
-#include "miners/body/Ragdoll.h"
 #include "miners/SoundFrameController.h"
+#include "miners/body/Ragdoll.h"
 #include "miners/motions/BehaviourTypeCoroutine.h"
 
 void SolutionPlaybackHandler::Awake() {
@@ -169,16 +169,16 @@ void SolutionPlaybackHandler::EnterState() {
 void SolutionPlaybackHandler::Animate(float stepSpeed) {
     MinerScript& m = minerScript;
     const MinerState s = m.state;
-    if (s == MinerState::pushing) m.SetAnimTrigger("startPushing");
-    else m.SetAnimTrigger("finishPushing");
+    if (s == MinerState::pushing)
+        m.SetAnimTrigger("startPushing");
+    else
+        m.SetAnimTrigger("finishPushing");
     m.SetAnimBool("isFalling", s == MinerState::falling);
     const float walk = m.walkSpeed > 0.0f ? m.walkSpeed : 1.0f;
     switch (s) {
     case MinerState::idle: m.SetAnimFloat("Speed", 0.0f); break;
     case MinerState::walking:
-    case MinerState::pushing:
-        m.SetAnimFloat("Speed", std::max(0.75f, stepSpeed / walk * m.walkingSpeedFactor));
-        break;
+    case MinerState::pushing: m.SetAnimFloat("Speed", std::max(0.75f, stepSpeed / walk * m.walkingSpeedFactor)); break;
     case MinerState::sliding:
     case MinerState::climbing: m.SetAnimFloat("Speed", stepSpeed / walk); break;
     case MinerState::exiting: m.SetAnimFloat("Speed", m.walkSpeed); break;

@@ -7,14 +7,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
-#include "objects/sound/FloorMaterial.h"
 #include "miners/MinerScript.h"
 #include "miners/MinerSoundScript.h"
 #include "miners/SoundFrameController.h"
 #include "miners/motions/BehaviourTypeCoroutine.h"
+#include "objects/sound/FloorMaterial.h"
 
-SurfaceChecker::SurfaceChecker(engine::Collider2D* collider, float dist, engine::LayerMask mask)
-    : colliderRef(collider), distance(dist), layerMask(mask) {}
+SurfaceChecker::SurfaceChecker(engine::Collider2D* collider, float dist, engine::LayerMask mask) :
+    colliderRef(collider), distance(dist), layerMask(mask) {}
 
 void SurfaceChecker::Check() {
     hit = {};
@@ -22,8 +22,7 @@ void SurfaceChecker::Check() {
     if (!c) return;
     const glm::vec3 p = c->transform().position();
     const glm::vec2 origin{p.x + threshold.x, p.y + threshold.y};
-    hit = c->scene().physics().CircleCast(origin, radius, {0.0f, -1.0f}, distance, layerMask,
-                                          c->attachedRigidbody());
+    hit = c->scene().physics().CircleCast(origin, radius, {0.0f, -1.0f}, distance, layerMask, c->attachedRigidbody());
 }
 
 // A collider destroyed since the check no longer counts.

@@ -10,7 +10,7 @@
 namespace engine {
 class Collider2D;
 struct Collision2D;
-}
+} // namespace engine
 class MinerScript;
 
 // The miner's ground probe: a circle cast straight down from its body.

@@ -19,8 +19,11 @@ void Fire(GJAnalyticsManager& hub, const std::string& name, const TextParameters
 
 TextParameters Outcome(const std::string& errorType, const std::string& result, const std::string& retryCount,
                        const std::string& errMsg, const std::string& errCode) {
-    return {{"error_type", errorType}, {"result", result}, {"retry_count", retryCount},
-            {"error_message", errMsg}, {"error_code", errCode}};
+    return {{"error_type", errorType},
+            {"result", result},
+            {"retry_count", retryCount},
+            {"error_message", errMsg},
+            {"error_code", errCode}};
 }
 
 TextParameters With(TextParameters first, const TextParameters& rest) {
@@ -81,8 +84,12 @@ void AppHealthAnalytics::Fire_AppFrameRateEvent(GJAnalyticsManager& hub, const s
         }
     }
     Fire(hub, "app_framerate",
-         {{"screen", hub.CurrentScreen()}, {"framerate", fps.str()}, {"level_number", std::to_string(levelNumber)},
-          {"stage_number", std::to_string(stageNumber)}, {"ad_type", adType}, {"source", adSource}});
+         {{"screen", hub.CurrentScreen()},
+          {"framerate", fps.str()},
+          {"level_number", std::to_string(levelNumber)},
+          {"stage_number", std::to_string(stageNumber)},
+          {"ad_type", adType},
+          {"source", adSource}});
 }
 
 void AppHealthAnalytics::Fire_AppAdsSDKInitEvent(GJAnalyticsManager& hub, const std::string& errorType,
@@ -90,8 +97,13 @@ void AppHealthAnalytics::Fire_AppAdsSDKInitEvent(GJAnalyticsManager& hub, const 
                                                  const std::string& result, const std::string& retryCount,
                                                  const std::string& errMsg, const std::string& errCode) {
     Fire(hub, "app_ads_sdk_init",
-         {{"error_type", errorType}, {"sdk_version", sdkVersion}, {"sdk", sdkName}, {"result", result},
-          {"retry_count", retryCount}, {"error_message", errMsg}, {"error_code", errCode}});
+         {{"error_type", errorType},
+          {"sdk_version", sdkVersion},
+          {"sdk", sdkName},
+          {"result", result},
+          {"retry_count", retryCount},
+          {"error_message", errMsg},
+          {"error_code", errCode}});
 }
 
 } // namespace Orvanta::Analytics

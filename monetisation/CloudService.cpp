@@ -38,8 +38,7 @@ void CloudService::OnDestroy() {
 
 void CloudService::Start() {
     if (instance != this) return;
-    if (!_messagingTokenFilePath.empty() &&
-        std::filesystem::exists(_messagingTokenFilePath / _messagingTokenFileName))
+    if (!_messagingTokenFilePath.empty() && std::filesystem::exists(_messagingTokenFilePath / _messagingTokenFileName))
         _messagingToken = SaveLoadUtil::Load(_messagingTokenFilePath, _messagingTokenFileName);
     returningPlayer_ = preferences && preferences->GetString("user_id", "0") != "0";
     ShowText("Waking up the miner");
@@ -58,8 +57,9 @@ void CloudService::Update() {
         } else {
             waited_ += engine::Time::unscaledDeltaTime();
             if (waited_ >= (returningPlayer_ ? returningPlayerWait : newPlayerWait)) {
-                Logger::Warning(returningPlayer_ ? ":: CloudService :: no connection, playing offline"
-                                                 : ":: CloudService :: no connection for a first start, playing offline");
+                Logger::Warning(returningPlayer_
+                                    ? ":: CloudService :: no connection, playing offline"
+                                    : ":: CloudService :: no connection for a first start, playing offline");
                 internetIsOffline = true;
                 SetupServices();
             }

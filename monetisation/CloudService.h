@@ -13,7 +13,7 @@ class IConnectivity;
 class ICrashReporter;
 class IServiceDependencyCheck;
 class Preferences;
-}
+} // namespace platform
 
 // Starts the analytics, crash-report, remote-configuration and
 // push-messaging service family at launch: waits for a connection (or

@@ -142,8 +142,10 @@ void GJAdsManager::Enqueue(const std::string& name, const std::string& type, con
         Logger::Log(name);
         if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->OnAdEventsFired(name, type, id);
     };
-    if (mainThread) mainThread->Post(std::move(step));
-    else step();
+    if (mainThread)
+        mainThread->Post(std::move(step));
+    else
+        step();
 }
 
 void GJAdsManager::Monetize(const std::string& eventType, const std::string& adType, const std::string& reason,
@@ -172,9 +174,10 @@ bool GJAdsManager::Gate(const char* name, const char* counterKey, int counter, b
     const bool daily = playerData && playerData->DisplayFirstDailyInterstitial();
     const bool firstActive = first > 0 && daily;
     const double elapsed = Now() - startShowInterstitialTime;
-    const int spacing = remote ? InterstitialRemoteDataParser(*remote).GetAdBetweenSeconds(
-                                     playerData ? playerData->DaysSinceInstall() : 0)
-                               : 0;
+    const int spacing =
+        remote
+            ? InterstitialRemoteDataParser(*remote).GetAdBetweenSeconds(playerData ? playerData->DaysSinceInstall() : 0)
+            : 0;
     const bool done = PrefInt("ad_first_account_done") == 1;
     const bool loaded = IsSdkInterstitialAvailable();
     const bool noAds = NoAds();
@@ -182,21 +185,22 @@ bool GJAdsManager::Gate(const char* name, const char* counterKey, int counter, b
     const int r = n == 0 ? counter : counter % n;
     const bool counterRule = needsAtLeastN ? (counter >= n && r == 0) : r == 0;
     bool condition;
-    if (firstActive) condition = elapsed >= first;
-    else if (spacing > 0) condition = elapsed >= spacing;
-    else condition = counterRule;
+    if (firstActive)
+        condition = elapsed >= first;
+    else if (spacing > 0)
+        condition = elapsed >= spacing;
+    else
+        condition = counterRule;
     const bool answer = condition && loaded && done && !noAds;
     Logger::Log(std::string(name) + " first:" + std::to_string(first) + " daily:" + std::to_string(daily) +
                 " elapsed:" + std::to_string(elapsed) + " spacing:" + std::to_string(spacing) +
                 " count:" + std::to_string(counter) + " n:" + std::to_string(n) + " done:" + std::to_string(done) +
-                " loaded:" + std::to_string(loaded) + " noAds:" + std::to_string(noAds) +
-                " -> " + std::to_string(answer));
+                " loaded:" + std::to_string(loaded) + " noAds:" + std::to_string(noAds) + " -> " +
+                std::to_string(answer));
     return answer;
 }
 
-bool GJAdsManager::CanShowInterstitial() {
-    return Gate("CanShowInterstitial", "ad_between", countForAdCooldown, true);
-}
+bool GJAdsManager::CanShowInterstitial() { return Gate("CanShowInterstitial", "ad_between", countForAdCooldown, true); }
 
 bool GJAdsManager::canShowInterstitialForLevelCompleted() {
     return Gate("canShowInterstitialForLevelCompleted", "level_complete_ad_cooldown", levelAdCooldownCount, false);
@@ -341,7 +345,8 @@ void GJAdsManager::OnLoaded(const std::string& unit, const platform::AdInfo& inf
         retryAttemptBanner = 0;
         if (!described) return;
         crashLog("BannerLoaded");
-        if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->AdLatencyEvent(Now() - startShowBannerTime, unit);
+        if (GJAnalyticsManager::instance)
+            GJAnalyticsManager::instance->AdLatencyEvent(Now() - startShowBannerTime, unit);
         startShowBannerTime = Now();
         if (unit == kBannerHQ) {
             checkHighQualityBanner = false;
@@ -447,10 +452,13 @@ void GJAdsManager::OnReward(const std::string& unit) {
 }
 
 void GJAdsManager::OnRevenue(const std::string& unit, const platform::AdInfo& info) {
-    if (unit == kInterstitial) OnAdRevenuePaidEvent(info, "interstitial", currentAdSource);
-    else if (IsRewardedUnit(unit)) OnAdRevenuePaidEvent(info, "rewarded", currentAdSource);
+    if (unit == kInterstitial)
+        OnAdRevenuePaidEvent(info, "interstitial", currentAdSource);
+    else if (IsRewardedUnit(unit))
+        OnAdRevenuePaidEvent(info, "rewarded", currentAdSource);
     else if (IsBannerUnit(unit))
-        OnAdRevenuePaidEvent(info, "banner", GJAnalyticsManager::instance ? GJAnalyticsManager::instance->CurrentScreen() : "");
+        OnAdRevenuePaidEvent(info, "banner",
+                             GJAnalyticsManager::instance ? GJAnalyticsManager::instance->CurrentScreen() : "");
 }
 
 void GJAdsManager::CompleteInterstitial() {

@@ -10,7 +10,7 @@ class IAdMediation;
 class MainThreadQueue;
 class Preferences;
 struct AdInfo;
-}
+} // namespace platform
 class IRemoteValues;
 class PlayerData;
 

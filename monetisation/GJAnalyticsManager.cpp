@@ -58,8 +58,10 @@ void GJAnalyticsManager::Send(std::string_view name, const Parameters& parameter
 }
 
 void GJAnalyticsManager::LogEvent(std::string_view eventName, const Parameters& parameters) {
-    if (parameters.empty()) fireServiceLogEvent(eventName);
-    else Send(eventName, parameters);
+    if (parameters.empty())
+        fireServiceLogEvent(eventName);
+    else
+        Send(eventName, parameters);
 }
 
 void GJAnalyticsManager::fireServiceLogEvent(std::string_view eventName, const AnalyticsParameter* eventParam,
@@ -72,7 +74,8 @@ void GJAnalyticsManager::fireServiceLogEvent(std::string_view eventName, const A
     } else if (eventParamters) {
         clients.analytics->LogEvent(name, *eventParamters);
     } else if (!parameterName.empty() && !parameterValue.empty()) {
-        clients.analytics->LogEvent(name, {AnalyticsParameter::Text(std::string(parameterName), std::string(parameterValue))});
+        clients.analytics->LogEvent(
+            name, {AnalyticsParameter::Text(std::string(parameterName), std::string(parameterValue))});
     } else if (eventParam) {
         clients.analytics->LogEvent(name, {*eventParam});
     }
@@ -92,21 +95,22 @@ void GJAnalyticsManager::LogCustomEvent(std::string_view name, std::string_view 
     LogCustomEvent(name, paramName, std::to_string(paramValue));
 }
 
-void GJAnalyticsManager::LogCustomEvent(std::string_view name, std::string_view paramName, std::string_view paramValue) {
+void GJAnalyticsManager::LogCustomEvent(std::string_view name, std::string_view paramName,
+                                        std::string_view paramValue) {
     Logger::Log("LogCustomEvent:" + std::string(name) + " with param " + std::string(paramName) + ":" +
                 std::string(paramValue));
     fireServiceLogEvent(name, nullptr, nullptr, paramName, paramValue);
     LogToDB(name);
 }
 
-void GJAnalyticsManager::LogToDB(std::string_view eventName, const std::map<std::string, std::string>* eventProperties) {
+void GJAnalyticsManager::LogToDB(std::string_view eventName,
+                                 const std::map<std::string, std::string>* eventProperties) {
     // Offline or with no server configured there is nobody to post to.
     if (!server || !localDB) return;
     WWWFormWithChecksum form;
     form.AddField("user_id", localDB->user_id);
     form.AddField("event", eventName);
-    const std::string firstVersion =
-        preferences ? preferences->GetString("first_app_version", appVersion) : appVersion;
+    const std::string firstVersion = preferences ? preferences->GetString("first_app_version", appVersion) : appVersion;
     form.AddField("first_app_version", firstVersion);
     if (eventProperties)
         for (const auto& [key, value] : *eventProperties) form.AddField(key, value);
@@ -153,7 +157,9 @@ void GJAnalyticsManager::SetUserID(const std::string& user_id) {
     if (clients.attribution) clients.attribution->SetCustomUserId(user_id);
 }
 
-bool GJAnalyticsManager::ShallSendUserToCave() const { return pushMessageHandler && pushMessageHandler->SendUserToCave(); }
+bool GJAnalyticsManager::ShallSendUserToCave() const {
+    return pushMessageHandler && pushMessageHandler->SendUserToCave();
+}
 
 void GJAnalyticsManager::ResetSendUserToCave() {
     if (pushMessageHandler) pushMessageHandler->ResetSendUserToCave();
@@ -172,7 +178,9 @@ int GJAnalyticsManager::DayNumber(std::chrono::system_clock::time_point at) {
     return static_cast<int>(std::floor(std::difftime(std::mktime(&local), start) / 86400.0));
 }
 
-std::int64_t GJAnalyticsManager::RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t GJAnalyticsManager::RoundHalfEven(double value) {
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 int GJAnalyticsManager::PrefInt(const char* key, int fallback) const {
     return preferences ? preferences->GetInt(key, fallback) : fallback;
@@ -255,8 +263,10 @@ void GJAnalyticsManager::checkForAppUpdate() {
     }
     if (stored == appVersion) return;
     std::vector<std::string> old = VersionParts(stored), running = VersionParts(appVersion);
-    if (old.size() < running.size()) old.push_back("0");
-    else if (running.size() < old.size()) running.push_back("0");
+    if (old.size() < running.size())
+        old.push_back("0");
+    else if (running.size() < old.size())
+        running.push_back("0");
     for (std::size_t i = 0; i < old.size(); ++i) {
         if (PartValue(running, i) > PartValue(old, i)) {
             appUpdatedEvent(stored, appVersion);
@@ -270,9 +280,12 @@ void GJAnalyticsManager::CheckAppFrameRate() {
     if (engine::Time::time() < fpsRecordTimer) return;
     fpsRecordTimer = engine::Time::time() + FPS_CHECK_FREQUENCY;
     const GJAdsManager& ads = GJAdsManager::Instance();
-    if (ads.IsRVAdsVisible) AppHealthAnalytics::Fire_AppFrameRateEvent(*this, "rewarded", ads.currentAdSource);
-    else if (ads.IsInterstitialVisible) AppHealthAnalytics::Fire_AppFrameRateEvent(*this, "interstitial", ads.currentAdSource);
-    else AppHealthAnalytics::Fire_AppFrameRateEvent(*this, "none", "none");
+    if (ads.IsRVAdsVisible)
+        AppHealthAnalytics::Fire_AppFrameRateEvent(*this, "rewarded", ads.currentAdSource);
+    else if (ads.IsInterstitialVisible)
+        AppHealthAnalytics::Fire_AppFrameRateEvent(*this, "interstitial", ads.currentAdSource);
+    else
+        AppHealthAnalytics::Fire_AppFrameRateEvent(*this, "none", "none");
 }
 
 bool GJAnalyticsManager::UserIdKnown() const { return localDB && !localDB->user_id.empty() && localDB->user_id != "0"; }
@@ -294,7 +307,8 @@ void GJAnalyticsManager::RunDelayed() {
 
 void GJAnalyticsManager::OnAdEventsFired(const std::string& name, const std::string& type, const std::string& id,
                                          const std::string&, const std::string&, int) {
-    delayed_.push_back({[this] { return UserIdKnown(); }, 10.0, [this, name, type, id] {
+    delayed_.push_back({[this] { return UserIdKnown(); }, 10.0,
+                        [this, name, type, id] {
                             Send(name, {AnalyticsParameter::Text("id", id), AnalyticsParameter::Text("type", type)});
                         }});
 }

@@ -21,7 +21,7 @@ class ICrashReporter;
 class IPushMessaging;
 struct AdInfo;
 class Preferences;
-}
+} // namespace platform
 class LocalDB;
 class PlayerData;
 class PushMessageHandler;

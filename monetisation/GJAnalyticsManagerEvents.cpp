@@ -52,13 +52,12 @@ void GJAnalyticsManager::OnLevelStarted(const LevelAnalyticsInfo& levelInfo) {
     int attempt = -1;
     if (localDB)
         if (const auto stats = localDB->GetLevelStats(c.level_id)) attempt = stats->restarts + 1;
-    Send("level_started", {P::Int("level_id", c.level_id), P::Int("stage_id", c.stage_id),
-                           P::Int("level_number", c.level_number), P::Int("stage_number", c.stage_number),
-                           P::Int("levels_played", c.levels_played), P::Int("attempt", attempt),
-                           P::Int("coin_total", c.coin_total), P::Int("coin_balance", c.coin_balance),
-                           P::Int("solution_balance", c.solution_balance),
-                           P::Int("happiness_balance", c.happiness_balance),
-                           P::Int("required_happiness", requiredHappiness())});
+    Send("level_started",
+         {P::Int("level_id", c.level_id), P::Int("stage_id", c.stage_id), P::Int("level_number", c.level_number),
+          P::Int("stage_number", c.stage_number), P::Int("levels_played", c.levels_played), P::Int("attempt", attempt),
+          P::Int("coin_total", c.coin_total), P::Int("coin_balance", c.coin_balance),
+          P::Int("solution_balance", c.solution_balance), P::Int("happiness_balance", c.happiness_balance),
+          P::Int("required_happiness", requiredHappiness())});
     fireAttributionEvent("stage" + std::to_string(levelInfo.stage_number) + "_level" +
                          std::to_string(levelInfo.level_number_in_stage));
     Logger::Log("Level started: " + std::to_string(levelInfo.unique_level_number) + " (stage " +
@@ -129,8 +128,8 @@ void GJAnalyticsManager::LevelFinishedEvent(int levelId, const std::string& leve
     (void)levelId;
     if (levelFinishSource == "win" && !usedWheel)
         OnRewardClaimedEvent(RewardVO(RewardTypeEnum::Coins, won), "Level Finished",
-                             "Stage : " + std::to_string(c.stage_number) + " Level : " +
-                                 std::to_string(c.level_number));
+                             "Stage : " + std::to_string(c.stage_number) +
+                                 " Level : " + std::to_string(c.level_number));
 }
 
 void GJAnalyticsManager::LevelRestart(const LevelAnalyticsInfo& levelInfo, float, int) {
@@ -181,9 +180,9 @@ void GJAnalyticsManager::AllLevelsCompleted(int, int totalTimeSpent) {
 }
 
 void GJAnalyticsManager::LevelCompletedWonStars(int levelId, int starsEarned) {
-    Send("level_complete_won_stars", {P::Text("levelId", std::to_string(levelId)),
-                                      P::Text("starsEarned", std::to_string(starsEarned)),
-                                      P::Text("totalStars", std::to_string(playerData ? playerData->Stars() : 0))});
+    Send("level_complete_won_stars",
+         {P::Text("levelId", std::to_string(levelId)), P::Text("starsEarned", std::to_string(starsEarned)),
+          P::Text("totalStars", std::to_string(playerData ? playerData->Stars() : 0))});
 }
 
 void GJAnalyticsManager::StageComplete(int stage_number) {
@@ -222,12 +221,12 @@ void GJAnalyticsManager::OnRewardClaimedEvent(const RewardVO& reward, const std:
 void GJAnalyticsManager::SpendEvent(const std::string& spendType, int spendQuantity, int walletBalance,
                                     const std::string& rewardSource, const std::string& rewardSourceSpecifics) {
     const LevelContext c = Context(-1);
-    Send("spend", {P::Int("levels_played", c.levels_played), P::Int("max_stage", c.max_stage),
-                   P::Int("level_id", c.level_id), P::Int("stage_id", c.stage_id),
-                   P::Int("level_number", c.level_number), P::Int("stage_number", c.stage_number),
-                   P::Int("coin_total", c.coin_total), P::Text("class", spendType), P::Int("delta", spendQuantity),
-                   P::Int("count", walletBalance - spendQuantity), P::Text("source", rewardSource),
-                   P::Text("source_additional", rewardSourceSpecifics)});
+    Send("spend",
+         {P::Int("levels_played", c.levels_played), P::Int("max_stage", c.max_stage), P::Int("level_id", c.level_id),
+          P::Int("stage_id", c.stage_id), P::Int("level_number", c.level_number),
+          P::Int("stage_number", c.stage_number), P::Int("coin_total", c.coin_total), P::Text("class", spendType),
+          P::Int("delta", spendQuantity), P::Int("count", walletBalance - spendQuantity),
+          P::Text("source", rewardSource), P::Text("source_additional", rewardSourceSpecifics)});
     Logger::Log("Spend: " + spendType + " x" + std::to_string(spendQuantity) + " on " + rewardSource);
 }
 
@@ -250,9 +249,9 @@ void GJAnalyticsManager::OnFurniturePurchased(int caveId, int furnitureId, const
 }
 
 void GJAnalyticsManager::OnFloorUnlocked(int floorUnlocked, int starUsed) {
-    Send("on_floor_unlocked", {P::Text("floor", std::to_string(floorUnlocked)),
-                               P::Text("starUsed", std::to_string(starUsed)),
-                               P::Text("totalStars", std::to_string(playerData ? playerData->Stars() : 0))});
+    Send("on_floor_unlocked",
+         {P::Text("floor", std::to_string(floorUnlocked)), P::Text("starUsed", std::to_string(starUsed)),
+          P::Text("totalStars", std::to_string(playerData ? playerData->Stars() : 0))});
 }
 
 void GJAnalyticsManager::DidLogin(int levelsSolved, int coins) {
@@ -267,19 +266,19 @@ void GJAnalyticsManager::CheckOut(const std::string&, const std::string&) {
 
 void GJAnalyticsManager::MonetizeAdEvent(const std::string& eventType, const std::string& adType,
                                          const std::string& failedReason, const std::string& source) {
-    const char* name = eventType == "adStarted" ? "mon_ad_started"
+    const char* name = eventType == "adStarted"    ? "mon_ad_started"
                        : eventType == "adFinished" ? "mon_ad_completed"
-                       : eventType == "adClosed" ? "mon_ad_closed"
-                                                 : nullptr;
+                       : eventType == "adClosed"   ? "mon_ad_closed"
+                                                   : nullptr;
     if (!name) {
         Logger::Log("Incorrect Paramters");
         return;
     }
     const LevelContext c = Context(0);
-    Send(name, {P::Text("ad_type", adType), P::Int("level_id", c.level_id), P::Int("stage_id", c.stage_id),
-                P::Int("level_number", c.level_number), P::Int("stage_number", c.stage_number),
-                P::Int("coin_balance", c.coin_balance), P::Text("failed_reason", failedReason),
-                P::Text("source", source)});
+    Send(name,
+         {P::Text("ad_type", adType), P::Int("level_id", c.level_id), P::Int("stage_id", c.stage_id),
+          P::Int("level_number", c.level_number), P::Int("stage_number", c.stage_number),
+          P::Int("coin_balance", c.coin_balance), P::Text("failed_reason", failedReason), P::Text("source", source)});
 }
 
 void GJAnalyticsManager::AdView() { fireServiceLogEvent("ad_view"); }
@@ -339,12 +338,18 @@ void GJAnalyticsManager::AdRevenuePaid(const platform::AdInfo& info, const std::
     // The mediation platform's name as the reports carry it.
     static constexpr const char* platformName = "mediation";
     const LevelContext c = Context(-1);
-    const Parameters parameters = {
-        P::Text("ad_platform", platformName), P::Text("ad_source", info.networkName),
-        P::Text("ad_unit_name", info.adUnitId), P::Text("ad_format", info.format), P::Double("value", info.revenue),
-        P::Text("currency", "USD"), P::Text("ad_Type", adType), P::Int("level_id", c.level_id),
-        P::Int("stage_id", c.stage_id), P::Int("level_number", c.level_number), P::Int("stage_number", c.stage_number),
-        P::Text("source", source)};
+    const Parameters parameters = {P::Text("ad_platform", platformName),
+                                   P::Text("ad_source", info.networkName),
+                                   P::Text("ad_unit_name", info.adUnitId),
+                                   P::Text("ad_format", info.format),
+                                   P::Double("value", info.revenue),
+                                   P::Text("currency", "USD"),
+                                   P::Text("ad_Type", adType),
+                                   P::Int("level_id", c.level_id),
+                                   P::Int("stage_id", c.stage_id),
+                                   P::Int("level_number", c.level_number),
+                                   P::Int("stage_number", c.stage_number),
+                                   P::Text("source", source)};
     if (clients.analytics) {
         clients.analytics->LogEvent("ad_impression", parameters);
         clients.analytics->LogEvent("custom_ad_impression", parameters);
@@ -360,12 +365,12 @@ void GJAnalyticsManager::AppLaunchedEvent() {
     Direct("app_eng_app_launched_event");
     const LevelContext c = Context(-1);
     const int last = localDB ? localDB->GetLastPlayedLevelId() : 0;
-    Send("appLaunched", {P::Text("last_level_id", std::to_string(last)), P::Int("levels_played", c.levels_played),
-                         P::Int("max_stage", c.max_stage), P::Int("level_number", c.level_number),
-                         P::Int("stage_number", c.stage_number), P::Int("coin_total", c.coin_total),
-                         P::Int("coin_balance", c.coin_balance), P::Int("solution_balance", c.solution_balance),
-                         P::Int("happiness_balance", c.happiness_balance),
-                         P::Int("required_happiness", requiredHappiness())});
+    Send("appLaunched",
+         {P::Text("last_level_id", std::to_string(last)), P::Int("levels_played", c.levels_played),
+          P::Int("max_stage", c.max_stage), P::Int("level_number", c.level_number),
+          P::Int("stage_number", c.stage_number), P::Int("coin_total", c.coin_total),
+          P::Int("coin_balance", c.coin_balance), P::Int("solution_balance", c.solution_balance),
+          P::Int("happiness_balance", c.happiness_balance), P::Int("required_happiness", requiredHappiness())});
     Logger::Log("App launched: last level " + std::to_string(last));
 }
 
@@ -393,9 +398,7 @@ void GJAnalyticsManager::FireButtonTappedEvent(const std::string& uiButtonName) 
 void GJAnalyticsManager::CheckHintUsedEvent() { SendOnceOnInstallDay("hint_used_d0_1"); }
 void GJAnalyticsManager::CheckLevelSkippedEvent() { SendOnceOnInstallDay("levels_skipped_d0_1"); }
 
-void GJAnalyticsManager::LogFPS(float fps) {
-    LogCustomEvent("framerate", "fps", static_cast<int>(RoundHalfEven(fps)));
-}
+void GJAnalyticsManager::LogFPS(float fps) { LogCustomEvent("framerate", "fps", static_cast<int>(RoundHalfEven(fps))); }
 
 void GJAnalyticsManager::Invite(const std::string&, const std::string&) { fireServiceLogEvent("invite"); }
 void GJAnalyticsManager::Share(const std::string&, const std::string&) {
@@ -427,10 +430,10 @@ void GJAnalyticsManager::OnTaskClaimedEvent(const std::string& task, const std::
 void GJAnalyticsManager::OnTaskReplacedEvent(const std::string& previousTask, const std::string& taskType,
                                              const std::string& newTask, const std::string& taskDifficulty,
                                              int previousTaskProgress, int previousTaskTarget) {
-    Send("taskReplaced", {P::Text("source", previousTask), P::Text("type", taskType), P::Text("taskName", newTask),
-                          P::Text("taskDifficulty", taskDifficulty),
-                          P::Text("step", std::to_string(previousTaskProgress)),
-                          P::Text("finalStep", std::to_string(previousTaskTarget))});
+    Send("taskReplaced",
+         {P::Text("source", previousTask), P::Text("type", taskType), P::Text("taskName", newTask),
+          P::Text("taskDifficulty", taskDifficulty), P::Text("step", std::to_string(previousTaskProgress)),
+          P::Text("finalStep", std::to_string(previousTaskTarget))});
 }
 
 void GJAnalyticsManager::OnTaskProgressionEvent(const std::string& task, const std::string& taskDifficulty,

@@ -3,8 +3,8 @@
 #include "core/NumberText.h"
 #include "store/meta/IRemoteValues.h"
 
-InterstitialRemoteDataParser::InterstitialRemoteDataParser(const IRemoteValues& remote)
-    : data(remote.GetValue("ad_between_seconds")) {}
+InterstitialRemoteDataParser::InterstitialRemoteDataParser(const IRemoteValues& remote) :
+    data(remote.GetValue("ad_between_seconds")) {}
 
 std::vector<InterstitialRemoteData> InterstitialRemoteDataParser::GetParsedData() const {
     std::vector<InterstitialRemoteData> entries;
@@ -16,8 +16,10 @@ std::vector<InterstitialRemoteData> InterstitialRemoteDataParser::GetParsedData(
         const bool pair = cut != std::string::npos && piece.find('_', cut + 1) == std::string::npos;
         const auto day = pair ? NumberText::ParseInt(piece.substr(0, cut)) : std::nullopt;
         const auto seconds = pair ? NumberText::ParseInt(piece.substr(cut + 1)) : std::nullopt;
-        if (day && seconds) entries.emplace_back(*day, *seconds);
-        else entries.emplace_back(0, 0);
+        if (day && seconds)
+            entries.emplace_back(*day, *seconds);
+        else
+            entries.emplace_back(0, 0);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

@@ -6,10 +6,11 @@
 
 void PushMessageHandler::RegisterCallbacks(platform::IPushMessaging* messaging) {
     if (!messaging) return;
-    messaging->Subscribe([this](const std::string& sender, const std::string& token) { OnTokenReceived(sender, token); },
-                         [this](const std::string& sender, const std::map<std::string, std::string>& data) {
-                             OnMessageReceived(sender, data);
-                         });
+    messaging->Subscribe(
+        [this](const std::string& sender, const std::string& token) { OnTokenReceived(sender, token); },
+        [this](const std::string& sender, const std::map<std::string, std::string>& data) {
+            OnMessageReceived(sender, data);
+        });
 }
 
 void PushMessageHandler::OnTokenReceived(const std::string&, const std::string& token) {

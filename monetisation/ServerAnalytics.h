@@ -5,7 +5,6 @@
 // one (the link can outlive the scenes).
 class ServerAnalytics : public IServerReporting {
 public:
-
     bool IsActivated() const override;
     void AppAPIConnected(std::string_view sdk, std::string_view endpoint, std::string_view errorType,
                          std::string_view result, int retryCount, std::string_view errorMessage,

@@ -28,8 +28,8 @@ bool Showing() { return ObstacleHost::current && ObstacleHost::current->isShowin
 
 } // namespace
 
-AirParticleScript::AirParticleScript()
-    : layerMask(PhysicsLayer::kTerrain | engine::LayerMask::FromLayer(PhysicsLayer::Obstacle)) {}
+AirParticleScript::AirParticleScript() :
+    layerMask(PhysicsLayer::kTerrain | engine::LayerMask::FromLayer(PhysicsLayer::Obstacle)) {}
 
 void AirParticleScript::Awake() {
     Answer("Pause", [this] { Pause(); });

@@ -69,8 +69,14 @@ std::shared_ptr<engine::Mesh> ArcWallScript::BuildMesh(float arcRadius, float ar
     std::vector<std::uint32_t> tri;
 
     // End caps: the wall's cross-section at both ends.
-    const std::array<glm::vec2, 8> cap{{{r.ro, kFront}, {r.ri, kFront}, {r.ri, kBack}, {r.ro, kBack},
-                                         {r.roLip, kBack}, {r.riLip, kBack}, {r.roLip, kBackLip}, {r.riLip, kBackLip}}};
+    const std::array<glm::vec2, 8> cap{{{r.ro, kFront},
+                                        {r.ri, kFront},
+                                        {r.ri, kBack},
+                                        {r.ro, kBack},
+                                        {r.roLip, kBack},
+                                        {r.riLip, kBack},
+                                        {r.roLip, kBackLip},
+                                        {r.riLip, kBackLip}}};
     for (const float theta : {0.0f, a})
         for (const glm::vec2& p : cap) {
             v.push_back(At(p.x, theta, p.y));

@@ -5,7 +5,7 @@ namespace engine {
 class GameObject;
 class LineRenderer;
 class Rigidbody2D;
-}
+} // namespace engine
 
 // The fuse on top of a bomb: a wick through its rope points, drawn from
 // the bomb up to the burning end, and the spark that sits there. Purely

@@ -6,10 +6,12 @@
 
 #include "core/GJLerp.h"
 
-#include "objects/ObstacleHost.h"
+#include "core/LevelLayers.h"
 #include "core/Logger.h"
 #include "core/PhysicsConstant.h"
-#include "core/LevelLayers.h"
+#include "core/PlayerSwitches.h"
+#include "core/audio/AudioSource.h"
+#include "core/audio/SoundRandom.h"
 #include "core/theme/HapticManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -18,9 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "objects/BlastWave.h"
 #include "objects/BombImpact.h"
-#include "core/audio/AudioSource.h"
-#include "core/audio/SoundRandom.h"
-#include "core/PlayerSwitches.h"
+#include "objects/ObstacleHost.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ void BombScript::PlayBlast() {
     if (PlayerSwitches::soundOn && bombSource && !bombClips.empty()) {
         bombSource->loop = false;
         bombSource->pitch = scale > 0.0f ? 1.0f / scale : 1.0f;
-        bombSource->clip = bombClips[static_cast<std::size_t>(SoundRandom::Range(0, static_cast<int>(bombClips.size())))];
+        bombSource->clip =
+            bombClips[static_cast<std::size_t>(SoundRandom::Range(0, static_cast<int>(bombClips.size())))];
         bombSource->Play();
     }
     if (!PlayerSwitches::vibrateOn) return;

@@ -82,8 +82,8 @@ std::shared_ptr<engine::Texture> MakeStoneCracks() {
         const float dark = std::max(CrackShade(p), outline);
         if (dark > 0.0f) return glm::vec4(0.12f, 0.10f, 0.09f, 0.9f * dark);
         // Texture rows run upwards: the sheen sits towards small x and large y.
-        const float sheen = glm::clamp(1.0f - glm::length(p - centre - glm::vec2(-0.3f, 0.3f) * radius) / (0.55f * radius),
-                                       0.0f, 1.0f);
+        const float sheen =
+            glm::clamp(1.0f - glm::length(p - centre - glm::vec2(-0.3f, 0.3f) * radius) / (0.55f * radius), 0.0f, 1.0f);
         return glm::vec4(1.0f, 1.0f, 0.95f, 0.45f * sheen);
     });
 }

@@ -9,7 +9,7 @@
 namespace engine {
 class Renderer;
 class Texture;
-}
+} // namespace engine
 class SplitterScript;
 
 // A rock that a blast or a miner's tool breaks.

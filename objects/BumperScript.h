@@ -11,7 +11,7 @@ namespace engine {
 class Collision2D;
 class GameObject;
 class Rigidbody2D;
-}
+} // namespace engine
 class AudioSource;
 class ObstacleScript;
 struct Obstacle;

@@ -1,8 +1,8 @@
 #include "objects/CoinScript.h"
 
-#include "objects/ObstacleHost.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "meta/TaskTracker.h"
+#include "objects/ObstacleHost.h"
 #include "objects/PickupEffects.h"
 
 void CoinScript::Pickup() {

@@ -1,17 +1,17 @@
 #include "objects/ExitScript.h"
 
-#include "objects/ObstacleHost.h"
-#include "core/terrain/TerrainCutter.h"
+#include "core/EditState.h"
+#include "core/LevelLayers.h"
 #include "core/PhysicsConstant.h"
 #include "core/Tags.h"
-#include "core/LevelLayers.h"
-#include "core/EditState.h"
+#include "core/terrain/TerrainCutter.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "objects/ExitFrame.h"
+#include "objects/ObstacleHost.h"
 
 void ExitScript::Awake() {
     Answer("Pause", [this] { paused = true; });

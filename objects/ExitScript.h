@@ -8,7 +8,7 @@
 namespace engine {
 class Collider2D;
 class Renderer;
-}
+} // namespace engine
 
 // The exit of a level: cuts its room in the sand, frames the opening and
 // hands every miner whose body walks in to the miner's exit sequence.

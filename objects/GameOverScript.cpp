@@ -1,8 +1,8 @@
 #include "objects/GameOverScript.h"
 
-#include "objects/ObstacleHost.h"
 #include "core/Tags.h"
 #include "engine/physics/Collider2D.h"
+#include "objects/ObstacleHost.h"
 
 void GameOverScript::OnTriggerStay2D(engine::Collider2D& other) {
     if (other.tag() != Tags::Foot) return;

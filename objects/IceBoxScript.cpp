@@ -111,7 +111,8 @@ void IceBoxScript::Shatter(glm::vec3 pos, glm::vec2 force, bool isSolutionPlayba
     if (gone()) return;
     ObstacleHost* host = ObstacleHost::current;
     if (host && host->isPlayingSolution() && !isSolutionPlayback) return;
-    if (host && obstacleScript && !host->TriggerBreakRock(*obstacleScript, {pos.x, pos.y}, GJMath::GetAngle(force.x, force.y)))
+    if (host && obstacleScript &&
+        !host->TriggerBreakRock(*obstacleScript, {pos.x, pos.y}, GJMath::GetAngle(force.x, force.y)))
         return;
     Hide();
     engine::GameObject* debris = scene().engine().prefabs().Instantiate("IceSplitter", transform().position());

@@ -10,7 +10,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Texture;
-}
+} // namespace engine
 class BombScript;
 class CoinScript;
 class ObstacleScript;

@@ -5,14 +5,16 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/EditState.h"
 #include "core/GJMath.h"
-#include "objects/ObstacleHost.h"
+#include "core/LevelLayers.h"
 #include "core/Logger.h"
 #include "core/PhysicsConstant.h"
-#include "core/LevelLayers.h"
+#include "core/PlayerSwitches.h"
+#include "core/audio/AudioSource.h"
+#include "core/audio/SoundRandom.h"
 #include "core/solution/SolutionPlayback.h"
 #include "core/solution/SolutionPlaybackFrame.h"
-#include "core/EditState.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -22,12 +24,10 @@
 #include "objects/BlastWave.h"
 #include "objects/BombScript.h"
 #include "objects/ObstacleHandles.h"
+#include "objects/ObstacleHost.h"
 #include "objects/debris/DebrisDeflection.h"
 #include "objects/fire/FlamableScript.h"
-#include "core/audio/AudioSource.h"
 #include "objects/sound/FloorMaterial.h"
-#include "core/audio/SoundRandom.h"
-#include "core/PlayerSwitches.h"
 
 namespace {
 
@@ -167,8 +167,10 @@ void ObstacleScript::SaveSoundFrame() {
     lastPosition = position;
     const float before = slideSoundFrame.speed;
     SortRollSounds();
-    if (slideSoundFrame.speed > 0.0f) SlideSound(slideSoundFrame.materialType, slideSoundFrame.speed);
-    else if (before > 0.0f) SlideStop();
+    if (slideSoundFrame.speed > 0.0f)
+        SlideSound(slideSoundFrame.materialType, slideSoundFrame.speed);
+    else if (before > 0.0f)
+        SlideStop();
 }
 
 void ObstacleScript::SortRollSounds() {
@@ -278,7 +280,9 @@ void ObstacleScript::RecordChanges(SolutionPlaybackFrame& frame) {
     if (glm::length(position - lastPos) < 0.01f) return;
     SolutionPlayback entry(PlaybackItem::obstacle, index, position, transform().eulerAngles().z,
                            PlaybackAction::Default, 0);
-    SoundFrame* sample = slideSoundFrame.changed ? &slideSoundFrame : bounceSoundFrame.changed ? &bounceSoundFrame : nullptr;
+    SoundFrame* sample = slideSoundFrame.changed    ? &slideSoundFrame
+                         : bounceSoundFrame.changed ? &bounceSoundFrame
+                                                    : nullptr;
     if (sample) {
         entry.sound = sample->savedMaterialType;
         entry.speed = sample->savedSpeed;

@@ -16,7 +16,7 @@
 namespace engine {
 class Collider2D;
 class Rigidbody2D;
-}
+} // namespace engine
 class AudioSource;
 class BombScript;
 class FlamableScript;

@@ -1,14 +1,14 @@
 #include "objects/PickupEffects.h"
 
-#include "core/PhysicsConstant.h"
 #include "core/LevelLayers.h"
+#include "core/PhysicsConstant.h"
+#include "core/PlayerSwitches.h"
+#include "core/audio/AudioSource.h"
+#include "core/theme/HapticManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "objects/ObstacleScript.h"
-#include "core/audio/AudioSource.h"
-#include "core/PlayerSwitches.h"
-#include "core/theme/HapticManager.h"
 
 void PickupEffects::TakeOut(ObstacleScript& prop, engine::GameObject* model) {
     if (model) model->SetActive(false);

@@ -3,7 +3,7 @@
 namespace engine {
 class GameObject;
 class ParticleSystem;
-}
+} // namespace engine
 class AudioSource;
 class ObstacleScript;
 

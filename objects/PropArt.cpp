@@ -139,7 +139,8 @@ Ink Ladder(vec2 p) {
     Ink ink;
     // Two rails and five rungs; the cave shows between them.
     const float rails = std::min(std::fabs(p.x - 0.12f), std::fabs(p.x - 0.88f)) - 0.07f;
-    const float rung = std::max(std::fabs(std::fmod(p.y * 5.0f, 1.0f) - 0.5f) * 0.2f - 0.035f, std::fabs(p.x - 0.5f) - 0.38f);
+    const float rung =
+        std::max(std::fabs(std::fmod(p.y * 5.0f, 1.0f) - 0.5f) * 0.2f - 0.035f, std::fabs(p.x - 0.5f) - 0.38f);
     const float d = std::min(rails, rung);
     Shape(ink, d, {0.66f, 0.45f, 0.22f}, 0.02f);
     Over(ink, vec3(0.80f, 0.60f, 0.34f), Fill(std::max(d + 0.02f, -(p.x - 0.1f))) * 0.5f);

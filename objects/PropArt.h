@@ -5,7 +5,7 @@ namespace engine {
 class GameObject;
 class Material;
 class Texture;
-}
+} // namespace engine
 
 // The pictures on the props' faces, drawn by code at start-up and shared:
 // each reads at phone size as what the prop is (outside its shape the

@@ -58,7 +58,8 @@ glm::vec3 SeeSawScript::RecordedPosition() const {
 }
 
 void SeeSawScript::PlaceAt(const SolutionPlayback& playback) {
-    if (engine::GameObject* plank = door()) plank->transform().setPosition(playback.ToVector3(transform().position().z));
+    if (engine::GameObject* plank = door())
+        plank->transform().setPosition(playback.ToVector3(transform().position().z));
 }
 
 void SeeSawScript::BombDidExplode(BombScript& bomb) { PushDoorEnds(bomb); }

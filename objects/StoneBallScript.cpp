@@ -27,7 +27,8 @@ StoneBallScript::StoneBallScript() : obstacleLayer(PhysicsLayer::kTerrain) {}
 void StoneBallScript::FixedUpdate() {
     ObstacleScript::FixedUpdate();
     if (!rigidBody) return;
-    if (BallMotion::Update(moving, *rigidBody) == BallMotion::Started && canTrack) startPosition = transform().position();
+    if (BallMotion::Update(moving, *rigidBody) == BallMotion::Started && canTrack)
+        startPosition = transform().position();
     TrackDrop();
     isSurroundedBySand = SandOnAllSides();
     if (rigidBody->simulated() == isSurroundedBySand) rigidBody->setSimulated(!isSurroundedBySand);
@@ -47,7 +48,8 @@ bool StoneBallScript::SandOnAllSides() const {
     const glm::vec2 from(p3.x, p3.y);
     engine::Physics2D& physics = scene().physics();
     for (const glm::vec2 dir : {glm::vec2(0, 1), glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1)}) {
-        const engine::RaycastHit2D hit = physics.CircleCast(from, kProbeRadius, dir, kProbeDistance, obstacleLayer, rigidBody);
+        const engine::RaycastHit2D hit =
+            physics.CircleCast(from, kProbeRadius, dir, kProbeDistance, obstacleLayer, rigidBody);
         if (!hit || hit.collider->gameObject().name != "SandPoly") return false;
     }
     return true;

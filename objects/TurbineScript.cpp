@@ -30,7 +30,7 @@ void TurbineScript::FixedUpdate() {
     ++counter;
     if (!spawn) return;
     engine::GameObject* air = scene().engine().prefabs().Instantiate("AirParticle", transform().position(),
-                                                                    transform().rotation(), &gameObject());
+                                                                     transform().rotation(), &gameObject());
     if (!air) return;
     air->name = "Air Particle";
     const float lane = GJRandom::Range(-1.0f, 1.0f);

@@ -4,15 +4,15 @@
 
 #include "core/GJRandom.h"
 #include "core/GameGlobals.h"
-#include "objects/ObstacleHost.h"
-#include "core/terrain/TerrainCutter.h"
 #include "core/terrain/StandingRoom.h"
+#include "core/terrain/TerrainCutter.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "objects/ObstacleHost.h"
 
 namespace {
 

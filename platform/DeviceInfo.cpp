@@ -15,7 +15,8 @@ std::string DeviceInfo::RegionCode() {
         const auto underscore = locale.find('_');
         if (underscore == std::string::npos || locale.size() < underscore + 3) continue;
         std::string region = locale.substr(underscore + 1, 2);
-        if (!std::isalpha(static_cast<unsigned char>(region[0])) || !std::isalpha(static_cast<unsigned char>(region[1])))
+        if (!std::isalpha(static_cast<unsigned char>(region[0])) ||
+            !std::isalpha(static_cast<unsigned char>(region[1])))
             continue;
         for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return region;

@@ -87,8 +87,8 @@ bool Preferences::ReadFile(const std::filesystem::path& file, std::map<std::stri
     const json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
     for (const auto& [key, entry] : doc.items()) {
-        const bool shaped = entry.is_object() && entry.contains("type") && entry.contains("value") &&
-                            entry["type"].is_string();
+        const bool shaped =
+            entry.is_object() && entry.contains("type") && entry.contains("value") && entry["type"].is_string();
         const std::string type = shaped ? entry["type"].get<std::string>() : std::string();
         const json& v = shaped ? entry["value"] : entry;
         if (type == kTypeInt && FitsInt(v))
@@ -209,8 +209,8 @@ void Preferences::KeepLastGood() {
     std::filesystem::create_hard_link(path_, link, ec);
     std::string error;
     if (ec || !SafeFile::Publish(link, LastGoodPath(), error))
-        Log::Warning("Preferences: the last good copy " + LastGoodPath().string() + " was not kept: " +
-                     (ec ? ec.message() : error));
+        Log::Warning("Preferences: the last good copy " + LastGoodPath().string() +
+                     " was not kept: " + (ec ? ec.message() : error));
 }
 
 } // namespace platform

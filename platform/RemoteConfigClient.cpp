@@ -153,12 +153,9 @@ std::string RemoteConfigClient::GetValue(std::string_view key) const {
 
 std::string_view RemoteConfigClient::ToString(FetchFailureReason reason) {
     switch (reason) {
-    case FetchFailureReason::Error:
-        return "Error";
-    case FetchFailureReason::Throttled:
-        return "Throttled";
-    default:
-        return "None";
+    case FetchFailureReason::Error: return "Error";
+    case FetchFailureReason::Throttled: return "Throttled";
+    default: return "None";
     }
 }
 

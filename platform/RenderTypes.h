@@ -24,8 +24,8 @@ struct TextureData {
     int width = 0;
     int height = 0;
     std::span<const std::uint8_t> rgba;
-    bool repeat = true;  // wrap, else clamp to edge
-    bool smooth = true;  // linear filter with mipmaps, else nearest
+    bool repeat = true; // wrap, else clamp to edge
+    bool smooth = true; // linear filter with mipmaps, else nearest
 };
 
 enum class BlendMode : std::uint8_t { Opaque, Alpha };

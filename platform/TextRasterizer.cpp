@@ -63,9 +63,9 @@ Image TextRasterizer::Render(std::string_view utf8, int pointSize, glm::vec4 col
     if (!font) return {};
     const std::string text(utf8);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = wrapWidth > 0 ? ttf_->RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                            static_cast<Uint32>(wrapWidth))
-                                          : ttf_->RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* rendered =
+        wrapWidth > 0 ? ttf_->RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                      : ttf_->RenderUTF8_Blended(font, text.c_str(), white);
     if (!rendered) {
         Log::Error(std::string("text: cannot render: ") + sdl_->GetError());
         return {};
@@ -83,11 +83,11 @@ Image TextRasterizer::Render(std::string_view utf8, int pointSize, glm::vec4 col
         for (int x = 0; x < rgba->w; ++x) {
             const std::uint8_t* p = src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch) +
                                     static_cast<std::size_t>(x) * 4;
-            const std::size_t o = (static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) +
-                                   static_cast<std::size_t>(x)) * 4;
+            const std::size_t o =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) + static_cast<std::size_t>(x)) * 4;
             for (int c = 0; c < 4; ++c)
-                dst[o + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
-                    std::clamp(static_cast<float>(p[c]) * color[c], 0.0f, 255.0f));
+                dst[o + static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>(std::clamp(static_cast<float>(p[c]) * color[c], 0.0f, 255.0f));
         }
     sdl_->FreeSurface(rgba);
     return image;

@@ -58,12 +58,16 @@ void AdBoosterMinigame::Update() {
     const float read = std::clamp(cursor_angle, minCursorRotation, maxCursorRotation);
     float angle = read;
     if (change_Rotation) {
-        if (angle <= kTurnUpTo) angle += cursor_speed * dt;
-        else change_Rotation = false;
+        if (angle <= kTurnUpTo)
+            angle += cursor_speed * dt;
+        else
+            change_Rotation = false;
     }
     if (!change_Rotation && angle == read) {
-        if (angle > kTurnDownTo) angle -= cursor_speed * dt;
-        else change_Rotation = true;
+        if (angle > kTurnDownTo)
+            angle -= cursor_speed * dt;
+        else
+            change_Rotation = true;
     }
     cursor_angle = std::clamp(angle, minCursorRotation, maxCursorRotation);
     multipler = MultiplierAt(read, multipler);

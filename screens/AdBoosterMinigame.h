@@ -4,7 +4,7 @@
 namespace engine::ui {
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 
 // The level-complete coin booster: a cursor swings over four bands and the
 // band it stands on picks the coin multiplier a rewarded video then pays.

@@ -57,15 +57,16 @@ void AdPlaceholderView::BuildWidgets(engine::GameObject& into) {
     engine::ui::Image& art = UIFactory::Panel(safe, "AdArt", {0.22f, 0.42f, 0.78f, 1.0f});
     art.raycastTarget = false;
     art.rectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {840.0f, 620.0f});
-    engine::ui::Text& artText = UIFactory::Label(art.gameObject(), "AdArtText", "Your advert here", 72.0f, UIPalette::text, true);
+    engine::ui::Text& artText =
+        UIFactory::Label(art.gameObject(), "AdArtText", "Your advert here", 72.0f, UIPalette::text, true);
     artText.rectTransform().Stretch(40.0f, 40.0f, 40.0f, 40.0f);
     rewardLabel = &UIFactory::Label(safe, "Reward", "", 54.0f, UIPalette::gold, true);
     rewardLabel->wrap = true;
     rewardLabel->rectTransform().Place({0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {880.0f, 180.0f});
     countdown = &UIFactory::Label(safe, "Countdown", "", 48.0f, UIPalette::text);
     countdown->rectTransform().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {800.0f, 90.0f});
-    engine::ui::Button& close =
-        UIFactory::IconButton(safe, "AdCloseButton", "X", 120.0f, UIPalette::buttonDark, [this] { CloseButtonTapped(); });
+    engine::ui::Button& close = UIFactory::IconButton(safe, "AdCloseButton", "X", 120.0f, UIPalette::buttonDark,
+                                                      [this] { CloseButtonTapped(); });
     close.rectTransform().Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -40.0f}, {120.0f, 120.0f});
     if (engine::ui::Text* glyph = UIFactory::LabelOf(close)) glyph->color = UIPalette::text;
 }
@@ -73,8 +74,10 @@ void AdPlaceholderView::BuildWidgets(engine::GameObject& into) {
 void AdPlaceholderView::Update() {
     if (!network) return;
     const auto& onScreen = network->OnScreen();
-    if (onScreen && !isActive) Open(onScreen->adUnitId, onScreen->placement);
-    else if (!onScreen && isActive) Closed();
+    if (onScreen && !isActive)
+        Open(onScreen->adUnitId, onScreen->placement);
+    else if (!onScreen && isActive)
+        Closed();
     if (!isActive) return;
     // The level stands still under the advert, also when a level that opens
     // behind it resumes itself; one paused before stays paused after.
@@ -88,7 +91,8 @@ void AdPlaceholderView::Update() {
 
 void AdPlaceholderView::Open(const std::string& unit, const std::string& placement) {
     rewarded_ = unit == kRewarded || unit == kRewardedHQ;
-    rewardLabel->text = rewarded_ ? "Watch to the end to earn:\n" + RewardText(placement) : "The game goes on after this advert";
+    rewardLabel->text =
+        rewarded_ ? "Watch to the end to earn:\n" + RewardText(placement) : "The game goes on after this advert";
     pausedLevel_ = false;
     Show();
 }

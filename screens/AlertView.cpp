@@ -22,7 +22,8 @@ void AlertView::BuildWidgets(engine::GameObject& into) {
     title = frame.title;
     body = frame.body;
     frame.WithoutPicture();
-    engine::ui::Button& cancel = frame.AddButton("CancelButton", "Cancel", UIPalette::buttonDark, [this] { CancelButtonTapped(); });
+    engine::ui::Button& cancel =
+        frame.AddButton("CancelButton", "Cancel", UIPalette::buttonDark, [this] { CancelButtonTapped(); });
     engine::ui::Button& ok = frame.AddButton("OkButton", "OK", UIPalette::button, [this] { OKButtonTapped(); });
     cancelButton = &cancel.gameObject();
     okButton = &ok.gameObject();

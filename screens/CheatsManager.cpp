@@ -12,7 +12,7 @@ void CheatsManager::OnDestroy() {
 }
 
 void CheatsManager::InitializeCheats() {
-    areCheatsEnabled = localDB && localDB->isLoggedIn && !localDB->isLoginFailed &&
-                       (localDB->isAdmin || localDB->isWizard);
+    areCheatsEnabled =
+        localDB && localDB->isLoggedIn && !localDB->isLoginFailed && (localDB->isAdmin || localDB->isWizard);
     if (!areCheatsEnabled) gameObject().SetActive(false);
 }

@@ -24,15 +24,18 @@ void ConsentDialogView::BuildWidgets(engine::GameObject& into) {
     frame.body->text =
         "We and our advertising partners use your device's advertising identifier to show adverts that suit you "
         "and to measure how they do. Do you agree? You can change your answer at any time in the settings.";
-    engine::ui::Button& decline = frame.AddButton("DeclineButton", "Decline", UIPalette::buttonDark, [this] { DeclineTapped(); });
+    engine::ui::Button& decline =
+        frame.AddButton("DeclineButton", "Decline", UIPalette::buttonDark, [this] { DeclineTapped(); });
     if (engine::ui::Text* label = UIFactory::LabelOf(decline)) label->color = UIPalette::text;
     frame.AddButton("AcceptButton", "Accept", UIPalette::button, [this] { AcceptTapped(); });
 }
 
 void ConsentDialogView::Update() {
     const bool wanted = network && network->ConsentDialogShowing();
-    if (wanted && !isActive) Show();
-    else if (!wanted && isActive) Hide();
+    if (wanted && !isActive)
+        Show();
+    else if (!wanted && isActive)
+        Hide();
 }
 
 void ConsentDialogView::AcceptTapped() {

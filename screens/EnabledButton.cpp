@@ -34,9 +34,11 @@ void EnabledButton::Click() {
         tip->anchorMin = own->anchorMin;
         tip->anchorMax = own->anchorMax;
         tip->anchoredPosition = own->anchoredPosition + glm::vec2(toolTipOffset) +
-                                (glm::vec2(0.5f) - own->pivot) * own->sizeDelta - (glm::vec2(0.5f) - tip->pivot) * tip->sizeDelta;
+                                (glm::vec2(0.5f) - own->pivot) * own->sizeDelta -
+                                (glm::vec2(0.5f) - tip->pivot) * tip->sizeDelta;
     }
-    if (toolTip->label) toolTip->label->text = LocalizationManager::GetLocalizedValue(toolTipKey, toolTipDefaultEnglish);
+    if (toolTip->label)
+        toolTip->label->text = LocalizationManager::GetLocalizedValue(toolTipKey, toolTipDefaultEnglish);
     removedToken_ = toolTip->RemovedToolTip.Subscribe([this](ToolTipScript* t) { OnRemovedToolTip(t); });
 }
 

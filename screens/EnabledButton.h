@@ -12,7 +12,7 @@
 namespace engine::ui {
 class Image;
 class Text;
-}
+} // namespace engine::ui
 class ToolTipScript;
 
 // A button with an enabled and a disabled look. Disabled, a tap shows a

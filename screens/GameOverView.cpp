@@ -12,9 +12,9 @@
 #include "monetisation/GJAnalyticsManager.h"
 #include "screens/GameView.h"
 #include "screens/LevelCommands.h"
+#include "screens/ScreenData.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
-#include "screens/ScreenData.h"
 #include "screens/widgets/LockBadge.h"
 #include "screens/widgets/UIFactory.h"
 #include "screens/widgets/UIPalette.h"
@@ -49,8 +49,10 @@ std::string GameOverView::CauseText(DeathCause cause) {
     case DeathCause::Hit: return LocalizationManager::GetLocalizedValue("Lost_Hit", "Something fell on the miner");
     case DeathCause::Lava: return LocalizationManager::GetLocalizedValue("Lost_Lava", "The miner touched lava");
     case DeathCause::Drowned: return LocalizationManager::GetLocalizedValue("Lost_Drowned", "The miner drowned");
-    case DeathCause::Blast: return LocalizationManager::GetLocalizedValue("Lost_Blast", "The miner was caught in a blast");
-    case DeathCause::Monster: return LocalizationManager::GetLocalizedValue("Lost_Monster", "A monster caught the miner");
+    case DeathCause::Blast:
+        return LocalizationManager::GetLocalizedValue("Lost_Blast", "The miner was caught in a blast");
+    case DeathCause::Monster:
+        return LocalizationManager::GetLocalizedValue("Lost_Monster", "A monster caught the miner");
     case DeathCause::Unknown: break;
     }
     return {};
@@ -74,11 +76,9 @@ void GameOverView::BuildWidgets(engine::GameObject& into) {
     causeLabel->rectTransform().Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -185.0f}, {760.0f, 140.0f});
     causeLabel->gameObject().SetActive(false);
 
-    retryButton = &UIFactory::TextButton(panel.gameObject(), "Button Restart",
-                                         LocalizationManager::GetLocalizedValue("Retry", "Retry"), kButton,
-                                         UIPalette::button, [] {
-                                             UIManager::StartsLevel([] { LevelCommands::Run(LevelCommands::current.restart); });
-                                         });
+    retryButton = &UIFactory::TextButton(
+        panel.gameObject(), "Button Restart", LocalizationManager::GetLocalizedValue("Retry", "Retry"), kButton,
+        UIPalette::button, [] { UIManager::StartsLevel([] { LevelCommands::Run(LevelCommands::current.restart); }); });
     retryButton->rectTransform().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, kButton);
     Image& ad = UIFactory::Panel(retryButton->gameObject(), "AdIcon", UIPalette::red);
     ad.raycastTarget = false;

@@ -7,7 +7,7 @@
 namespace engine::ui {
 class Button;
 class Text;
-}
+} // namespace engine::ui
 
 // The screen of a lost attempt, faded in shortly after the loss so the
 // player sees what happened: what killed the miner (when the game knows),

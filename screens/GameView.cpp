@@ -136,7 +136,8 @@ void GameView::BuildTopBar(GameObject& safe) {
     strip->color = UIPalette::bar;
 
     GameObject& left = Corner(topBar->gameObject(), "TopLeft", {0.0f, 1.0f}, {margin, -margin},
-                              {2.0f * buttonSize + spacing, buttonSize}).gameObject();
+                              {2.0f * buttonSize + spacing, buttonSize})
+                           .gameObject();
     left.GetComponent<RectTransform>()->pivot = {0.0f, 1.0f};
     auto* leftRow = left.AddComponent<LayoutGroup>();
     leftRow->spacing = spacing;
@@ -157,7 +158,8 @@ void GameView::BuildTopBar(GameObject& safe) {
     adIcon->SetActive(false);
 
     GameObject& right = Corner(topBar->gameObject(), "TopRight", {1.0f, 1.0f}, {-margin, -margin},
-                               {kSkipWidth + spacing + kPillWidth, buttonSize}).gameObject();
+                               {kSkipWidth + spacing + kPillWidth, buttonSize})
+                            .gameObject();
     right.GetComponent<RectTransform>()->pivot = {1.0f, 1.0f};
     // The row puts the skip prompt beside whichever solution button shows.
     auto* rightRow = right.AddComponent<LayoutGroup>();
@@ -173,7 +175,8 @@ void GameView::BuildTopBar(GameObject& safe) {
     Image& coin = UIFactory::Panel(coins.gameObject(), "CoinIcon", UIPalette::gold);
     coin.sprite = UISprites::Circle();
     coin.type = Image::Type::Simple;
-    coin.rectTransform().Place({0.0f, 0.5f}, {0.0f, 0.5f}, {8.0f, 0.0f}, {counterHeight - 16.0f, counterHeight - 16.0f});
+    coin.rectTransform().Place({0.0f, 0.5f}, {0.0f, 0.5f}, {8.0f, 0.0f},
+                               {counterHeight - 16.0f, counterHeight - 16.0f});
     coinsLabel = &UIFactory::Label(coins.gameObject(), "Count", "0", 40.0f, UIPalette::gold, true);
     coinsLabel->rectTransform().Stretch(counterHeight, 0.0f, 12.0f, 0.0f);
 
@@ -181,10 +184,13 @@ void GameView::BuildTopBar(GameObject& safe) {
     fast.raycastTarget = false;
     // Under the bar, over the level: it takes no touches.
     fast.rectTransform().Place({1.0f, 0.0f}, {1.0f, 1.0f}, {-margin, -16.0f}, {160.0f, counterHeight});
-    UIFactory::Label(fast.gameObject(), "Label", "\u25B6\u25B6", 36.0f, UIPalette::gold, true).rectTransform().Stretch();
+    UIFactory::Label(fast.gameObject(), "Label", "\u25B6\u25B6", 36.0f, UIPalette::gold, true)
+        .rectTransform()
+        .Stretch();
     fastForwardIcon = &fast.gameObject();
     fastForwardIcon->SetActive(false);
-    if (UIManager::instance && !UIManager::instance->fastForwardIcon) UIManager::instance->fastForwardIcon = fastForwardIcon;
+    if (UIManager::instance && !UIManager::instance->fastForwardIcon)
+        UIManager::instance->fastForwardIcon = fastForwardIcon;
 }
 
 void GameView::BuildSolutionButtons(GameObject& right) {
@@ -193,19 +199,21 @@ void GameView::BuildSolutionButtons(GameObject& right) {
     skipButton = skipNode.gameObject().AddComponent<SkipButton>();
     skipNode.gameObject().AddComponent<engine::Animator>();
     skipNode.gameObject().AddComponent<WidgetPulse>()->amplitude = 1.06f;
-    skipButton->button = &UIFactory::TextButton(skipNode.gameObject(), "SkipButton",
-                                                LocalizationManager::GetLocalizedValue("Skip.button", "Skip?"),
-                                                {kSkipWidth, buttonSize}, UIPalette::gold, [this] { SkipButtonTapped(); });
+    skipButton->button = &UIFactory::TextButton(
+        skipNode.gameObject(), "SkipButton", LocalizationManager::GetLocalizedValue("Skip.button", "Skip?"),
+        {kSkipWidth, buttonSize}, UIPalette::gold, [this] { SkipButtonTapped(); });
     skipButton->button->gameObject().GetComponent<RectTransform>()->Stretch();
     skipButton->Hide();
 
     GameObject* cap = nullptr;
-    solveLevelButton = &CappedPill(right, "SolveLevelButton", "Solve", [this] { SolveLevelButtonTapped(); }, cap);
+    solveLevelButton = &CappedPill(
+        right, "SolveLevelButton", "Solve", [this] { SolveLevelButtonTapped(); }, cap);
     solveLevelButtonEnd = cap;
     solutionsNumber = &Badge(*solveLevelButtonEnd, solutionsCheckIcon);
     solutionsNumber->gameObject().parent()->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
                                                                                  {kBadge, kBadge});
-    getSolutionsButton = &CappedPill(right, "GetSolutionsButton", "Solutions", [this] { GetSolutionButtonTapped(); }, cap);
+    getSolutionsButton = &CappedPill(
+        right, "GetSolutionsButton", "Solutions", [this] { GetSolutionButtonTapped(); }, cap);
     getSolutionsButtonEnd = cap;
     UIFactory::Label(*cap, "Plus", "+", 56.0f, UIPalette::text, true).rectTransform().Stretch();
 
@@ -223,7 +231,9 @@ void GameView::BuildSolutionButtons(GameObject& right) {
         icon.type = Image::Type::Simple;
         icon.raycastTarget = false;
         icon.rectTransform().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {kBadge, kBadge});
-        UIFactory::Label(icon.gameObject(), "Glyph", "?", kBadge * 0.6f, UIPalette::text, true).rectTransform().Stretch();
+        UIFactory::Label(icon.gameObject(), "Glyph", "?", kBadge * 0.6f, UIPalette::text, true)
+            .rectTransform()
+            .Stretch();
         return icon.gameObject();
     };
     if (UIManager::instance && !UIManager::instance->solutionsLabel) {
@@ -269,7 +279,8 @@ void GameView::BuildOverlays(GameObject& safe) {
         label->rectTransform().Stretch();
         shadow = label->gameObject().AddComponent<Shadow>();
     };
-    stageCircle("Stage", {0.0f, 0.5f}, stageProgress->stageImage, stageProgress->stageShadow, stageProgress->stageLabel);
+    stageCircle("Stage", {0.0f, 0.5f}, stageProgress->stageImage, stageProgress->stageShadow,
+                stageProgress->stageLabel);
     stageCircle("NextStage", {1.0f, 0.5f}, stageProgress->nextStageImage, stageProgress->nextStageShadow,
                 stageProgress->nextStageLabel);
     stageProgress->nextStageAnimator = stageProgress->nextStageImage->gameObject().AddComponent<engine::Animator>();
@@ -306,8 +317,9 @@ void GameView::BuildOverlays(GameObject& safe) {
         label.wrap = true;
         return panel.gameObject();
     };
-    GameObject& hold = tip("HoldTip", LocalizationManager::GetLocalizedValue("HoldTip", "Hold your finger still to speed up"),
-                           {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 160.0f}, {860.0f, 130.0f});
+    GameObject& hold =
+        tip("HoldTip", LocalizationManager::GetLocalizedValue("HoldTip", "Hold your finger still to speed up"),
+            {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 160.0f}, {860.0f, 130.0f});
     auto* holdAnimator = hold.AddComponent<engine::Animator>();
     hold.AddComponent<WidgetPulse>()->amplitude = 1.05f;
     auto* holdTip = hold.AddComponent<HoldTipScript>();
@@ -336,8 +348,8 @@ void GameView::Show() {
             db->AddTimeSpent(id, 1.0f);
         }
     }
-    if (TutorialManager* tutorial = TutorialManager::instance; tutorial && !tutorial->isTutorialComplete && db &&
-                                                               player) {
+    if (TutorialManager* tutorial = TutorialManager::instance;
+        tutorial && !tutorial->isTutorialComplete && db && player) {
         const int stage = db->GetStageIDforLevel(player->level_id);
         if (stage > 0 && stage == tutorial->CompleteFtueStageId()) {
             if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->OnTutorialStepEnd(player->FtueLevel());
@@ -355,8 +367,10 @@ void GameView::Show() {
 }
 
 void GameView::ShowButtons(bool skip, bool back, bool solution, bool getSolutions, bool solveLevel) {
-    if (skip) skipButton->Show();
-    else skipButton->Hide();
+    if (skip)
+        skipButton->Show();
+    else
+        skipButton->Hide();
     backButton->gameObject().SetActive(back);
     solutionButton->gameObject().SetActive(solution);
     getSolutionsButton->gameObject().SetActive(getSolutions);
@@ -368,8 +382,10 @@ void GameView::LayOutButtons(const LevelStats* stats) {
     const bool pair = disableSkipButtonValue == 1 || disableSkipButtonValue == 2;
     // The prompt's place stays open; the prompt itself comes after restarts.
     const auto usual = [&] {
-        if (pair && stats) CheckSolutionButtons(*stats);
-        else ShowButtons(skipButton->isShowing(), true, true, false, false);
+        if (pair && stats)
+            CheckSolutionButtons(*stats);
+        else
+            ShowButtons(skipButton->isShowing(), true, true, false, false);
     };
     if (!tutorial || tutorial->isTutorialComplete || tutorial->IsFtueLevelComplete(FtueStepsEnum::Step3)) {
         usual();
@@ -384,9 +400,12 @@ void GameView::LayOutButtons(const LevelStats* stats) {
         return;
     }
     const std::optional<LevelStats> lastOfThree = db->GetLastLevelStatsOfStage(3);
-    if (!lastOfThree || lastOfThree->level_id != player->level_id) usual();
-    else if (pair && stats) CheckSolutionButtons(*stats);
-    else ShowButtons(false, true, true, false, false);
+    if (!lastOfThree || lastOfThree->level_id != player->level_id)
+        usual();
+    else if (pair && stats)
+        CheckSolutionButtons(*stats);
+    else
+        ShowButtons(false, true, true, false, false);
 }
 
 void GameView::Hide() {

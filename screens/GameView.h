@@ -14,7 +14,7 @@ namespace engine::ui {
 class Button;
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 struct LevelStats;
 class LevelPlateScript;
 class SkipButton;

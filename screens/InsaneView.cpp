@@ -4,11 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/Preferences.h"
 #include "screens/StagePicker2.h"
 #include "screens/UIManager.h"
 #include "screens/widgets/UIFactory.h"
 #include "screens/widgets/UIPalette.h"
-#include "platform/Preferences.h"
 #include "store/LocalDB.h"
 
 namespace {

@@ -11,7 +11,7 @@ namespace engine::ui {
 class Button;
 class Image;
 class Text;
-}
+} // namespace engine::ui
 
 // One level's cell on a stage page: its number, whether it is locked, open
 // (the player's current level stands out), solved, and whether all its

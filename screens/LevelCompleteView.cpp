@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/EditState.h"
+#include "core/GameGlobals.h"
 #include "core/LocalizationManager.h"
 #include "core/Logger.h"
 #include "core/RewardVO.h"
@@ -16,18 +17,17 @@
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "monetisation/Glimmerjay.h"
-#include "core/GameGlobals.h"
 #include "screens/AdBoosterMinigame.h"
 #include "screens/CoinsButton.h"
 #include "screens/GameView.h"
 #include "screens/MainView.h"
+#include "screens/ScreenData.h"
 #include "screens/SkipButton.h"
 #include "screens/StageProgressScript.h"
 #include "screens/StageView.h"
 #include "screens/StarsButton.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
-#include "screens/ScreenData.h"
 #include "screens/widgets/LockBadge.h"
 #include "screens/widgets/UIFactory.h"
 #include "screens/widgets/UIPalette.h"
@@ -96,7 +96,8 @@ Counter& MakeCounter(GameObject& parent, const std::string& name, glm::vec2 anch
     disc.sprite = UISprites::Circle();
     disc.type = Image::Type::Simple;
     disc.raycastTarget = false;
-    disc.rectTransform().Place({0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {kCounterHeight - 20.0f, kCounterHeight - 20.0f});
+    disc.rectTransform().Place({0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f},
+                               {kCounterHeight - 20.0f, kCounterHeight - 20.0f});
     if (!glyph.empty())
         UIFactory::Label(disc.gameObject(), "Glyph", glyph, 48.0f, UIPalette::darkText, true).rectTransform().Stretch();
     icon = &disc.rectTransform();
@@ -158,8 +159,9 @@ void LevelCompleteView::OnDestroy() {
 
 void LevelCompleteView::BuildWidgets(GameObject& into) {
     Image& panel = UIFactory::Dialog(into, "LevelComplete", kPanel);
-    UIFactory::Label(panel.gameObject(), "Title", LocalizationManager::GetLocalizedValue("LevelComplete", "Level complete"),
-                     84.0f, UIPalette::gold, true)
+    UIFactory::Label(panel.gameObject(), "Title",
+                     LocalizationManager::GetLocalizedValue("LevelComplete", "Level complete"), 84.0f, UIPalette::gold,
+                     true)
         .rectTransform()
         .Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {820.0f, 110.0f});
     levelLabel = &UIFactory::Label(panel.gameObject(), "LevelName", "", 52.0f, UIPalette::text, false);
@@ -217,13 +219,16 @@ void LevelCompleteView::BuildRewards(GameObject& panel) {
         float from, to;
         const char* text;
         glm::vec4 color;
-    } bands[] = {{80, 120, "x5", UIPalette::red}, {120, 180, "x4", UIPalette::button},
-                 {180, 240, "x3", UIPalette::green}, {240, 280, "x2", UIPalette::bar}};
+    } bands[] = {{80, 120, "x5", UIPalette::red},
+                 {120, 180, "x4", UIPalette::button},
+                 {180, 240, "x3", UIPalette::green},
+                 {240, 280, "x2", UIPalette::bar}};
     for (const auto& b : bands) {
         Image& band = UIFactory::Panel(track.gameObject(), b.text, b.color, false);
         band.raycastTarget = false;
         const float w = 700.0f / 200.0f;
-        band.rectTransform().Place({0.0f, 0.5f}, {0.0f, 0.5f}, {(b.from - 80.0f) * w, 0.0f}, {(b.to - b.from) * w, 90.0f});
+        band.rectTransform().Place({0.0f, 0.5f}, {0.0f, 0.5f}, {(b.from - 80.0f) * w, 0.0f},
+                                   {(b.to - b.from) * w, 90.0f});
         UIFactory::Label(band.gameObject(), "Label", b.text, 44.0f, UIPalette::text, true).rectTransform().Stretch();
     }
     Image& cursor = UIFactory::Panel(track.gameObject(), "Cursor", UIPalette::text, false);
@@ -231,8 +236,10 @@ void LevelCompleteView::BuildRewards(GameObject& panel) {
     cursor.rectTransform().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {14.0f, 120.0f});
     adBoosterMinigame->cursor = &cursor.rectTransform();
     adBoosterMinigame->track = &track;
-    adBoosterMinigame->multiplerText = &UIFactory::Label(booster.gameObject(), "Coins", "", 64.0f, UIPalette::gold, true);
-    adBoosterMinigame->multiplerText->rectTransform().Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {700.0f, 80.0f});
+    adBoosterMinigame->multiplerText =
+        &UIFactory::Label(booster.gameObject(), "Coins", "", 64.0f, UIPalette::gold, true);
+    adBoosterMinigame->multiplerText->rectTransform().Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f},
+                                                            {700.0f, 80.0f});
     rewardButton = &UIFactory::TextButton(booster.gameObject(), "Button Reward",
                                           LocalizationManager::GetLocalizedValue("Claim", "Claim"), {420.0f, 130.0f},
                                           UIPalette::green, [this] {
@@ -303,9 +310,11 @@ void LevelCompleteView::Show(int level_id, bool firstTime) {
 
     const bool testPlay = EditState::current.levelEditorEnabled;
     if (!testPlay) {
-        if (GameView::instance && GameView::instance->stageProgress) GameView::instance->stageProgress->LevelDone(isFirstTime);
+        if (GameView::instance && GameView::instance->stageProgress)
+            GameView::instance->stageProgress->LevelDone(isFirstTime);
         if (firstTime && analytics && Hub())
-            Hub()->LevelReached(analytics->unique_level_number, analytics->stage_number, analytics->level_number_in_stage);
+            Hub()->LevelReached(analytics->unique_level_number, analytics->stage_number,
+                                analytics->level_number_in_stage);
         GJAdsManager::Instance().CheckAdFirstCount();
         if (continueButton) continueButton->setInteractable(false);
         if (caveButton) caveButton->setInteractable(false);
@@ -375,15 +384,18 @@ void LevelCompleteView::DecideTheWayOn(LocalDB& db, PlayerData* player, int leve
         return;
     }
     // A replay that ends the stage goes back to its picker.
-    if (player && picker == kInsanePicker) player->recent_insane_level_id = next.level_id;
-    else if (player && !db.IsStageLocked(next.stage_id)) player->level_id = next.level_id;
+    if (player && picker == kInsanePicker)
+        player->recent_insane_level_id = next.level_id;
+    else if (player && !db.IsStageLocked(next.stage_id))
+        player->level_id = next.level_id;
     // The pickers are not screens of their own yet: Continue stays the way on.
     SetText(continueButtonLabel, caption);
 }
 
 void LevelCompleteView::StageCompleteStep(LocalDB& db, int stage_id) {
     const int index = db.GetStageIndex(stage_id) + 1;
-    Logger::Log("Stage complete Event :: Stage id " + std::to_string(stage_id) + " :: Stage index : " + std::to_string(index));
+    Logger::Log("Stage complete Event :: Stage id " + std::to_string(stage_id) +
+                " :: Stage index : " + std::to_string(index));
     if (Hub()) Hub()->StageComplete(index);
     TaskTracker::Report(TaskTypeEnum::CompleteMine, 1);
 }
@@ -411,7 +423,8 @@ void LevelCompleteView::ShowCoins() {
     SetText(rewardTitle, LocalizationManager::GetLocalizedValue("COLLECTED", "COLLECTED"));
     SetText(coinsLabel, "+" + std::to_string(reward));
     SetShown(multiplierBadge, false);
-    if (Glimmerjay::IsRewardedVideoAvailable()) Invoke("ShowBosterMinigame", kBoosterDelay, [this] { ShowBosterMinigame(); });
+    if (Glimmerjay::IsRewardedVideoAvailable())
+        Invoke("ShowBosterMinigame", kBoosterDelay, [this] { ShowBosterMinigame(); });
     // The badge shows the multiplier the cursor stands on.
     multiplier_ = adBoosterMinigame ? adBoosterMinigame->multipler : 0;
     SetText(multiplierLabel, std::to_string(multiplier_) + "*");
@@ -450,11 +463,12 @@ void LevelCompleteView::NextLevelButtonSetup() {
     const NextLevelInfo next = db ? db->FindNextLockedLevelInfo(current, false) : NextLevelInfo();
     const int currentStage = db ? db->GetStageIDforLevel(current) : 0;
     const Gates gates = TutorialGates();
-    if (TutorialComplete() || next.level_id <= 0 || currentStage != gates.stage1Id || next.level_id == gates.ftueEndOnLevel) {
+    if (TutorialComplete() || next.level_id <= 0 || currentStage != gates.stage1Id ||
+        next.level_id == gates.ftueEndOnLevel) {
         MakePlain(continueButton);
         if (!TutorialComplete())
             TutorialManager::instance->ForceUpdateFtueLevelTo(current == gates.startFtueStep3 ? FtueStepsEnum::Step3
-                                                                                             : FtueStepsEnum::Step2);
+                                                                                              : FtueStepsEnum::Step2);
         return;
     }
     if (StepComplete(FtueStepsEnum::Step1) && container->activeSelf() && !PickerShows()) {
@@ -508,8 +522,10 @@ void LevelCompleteView::CaveButtonSetup() {
 
 engine::Routine LevelCompleteView::ButtonTimer(float seconds) {
     co_await engine::WaitForSeconds{seconds};
-    if (TutorialComplete()) MakePlain(caveButton);
-    else Grey(continueButton, false);
+    if (TutorialComplete())
+        MakePlain(caveButton);
+    else
+        Grey(continueButton, false);
     if (continueButton) continueButton->setInteractable(true);
 }
 
@@ -645,14 +661,16 @@ void LevelCompleteView::RewardedVideoToUnlockStageCompleted(bool success) {
     SetShown(adBoosterMinigame ? &adBoosterMinigame->gameObject() : nullptr, false);
     isActiveFortuneWheel = false;
     // Stored at the claim; the count only shows it.
-    if (LocalDB* db = Db(); db && coins > 0 && db->UpdateCoinBalance(coins)) TaskTracker::Report(TaskTypeEnum::CollectCoins, coins);
+    if (LocalDB* db = Db(); db && coins > 0 && db->UpdateCoinBalance(coins))
+        TaskTracker::Report(TaskTypeEnum::CollectCoins, coins);
     StartCoroutine(BoosterPayout(coins), "Count_CR");
 }
 
 engine::Routine LevelCompleteView::BoosterPayout(int coins) {
     SetText(coinsLabel, "+" + std::to_string(coins));
     SetText(starsLabel, "0");
-    if (coins > 0 && coinsButton && coinsIcon) coinsButton->AddCoins(coinsIcon->CanvasRect().center(), coins, kFlownIcons, 0.0f);
+    if (coins > 0 && coinsButton && coinsIcon)
+        coinsButton->AddCoins(coinsIcon->CanvasRect().center(), coins, kFlownIcons, 0.0f);
     if (Hub()) Hub()->LevelCompletedWonCoins(coins, true);
     co_await engine::WaitForSeconds{kPayoutStep};
     co_await engine::WaitForSeconds{kPayoutStep};

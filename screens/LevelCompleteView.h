@@ -11,7 +11,7 @@ namespace engine::ui {
 class Button;
 class Text;
 class RectTransform;
-}
+} // namespace engine::ui
 class AdBoosterMinigame;
 class CoinsButton;
 class LocalDB;

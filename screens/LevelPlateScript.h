@@ -11,7 +11,7 @@ namespace engine::ui {
 class CanvasGroup;
 class Image;
 class Text;
-}
+} // namespace engine::ui
 
 // The plate with the level's name and difficulty shown as a level opens:
 // it fades in, stays a moment and fades out, or goes at the first touch.

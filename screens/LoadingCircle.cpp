@@ -4,10 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 void LoadingCircle::Update() {
     if (loadingCircle) loadingCircle->Rotate(glm::vec3{0.0f, 0.0f, -1.0f} * engine::Time::deltaTime() * fullDegree);

@@ -4,7 +4,7 @@
 namespace engine {
 class SpriteRenderer;
 class Transform;
-}
+} // namespace engine
 
 // Spins the loading screen's ring clockwise, one turn a second.
 class LoadingCircle : public engine::Component {

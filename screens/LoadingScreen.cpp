@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISprites.h"
+#include "screens/LoadingCircle.h"
 #include "screens/widgets/UIFactory.h"
 #include "screens/widgets/UIPalette.h"
-#include "screens/LoadingCircle.h"
-#include "engine/ui/UISprites.h"
 
 namespace {
 

@@ -161,12 +161,11 @@ void MainView::BuildWidgets(engine::GameObject& into) {
                                [this] { OnClickDailyRewardButton(); });
     dailyRewardButton = &daily.gameObject();
     MenuButton(row.gameObject(), Shop, "Button Shop", "$", "Shop", UIPalette::green, [this] { ShopButtonTapped(); });
-    Button& settings = MenuButton(row.gameObject(), Settings, "Button Settings", "\u2699", "Settings",
-                                  UIPalette::buttonDark, [this] {
-                                      SettingsButtonTapped();
-                                      UIManager::ShowMessage(
-                                          LocalizationManager::GetLocalizedValue("SettingsComing", "Settings open soon"));
-                                  });
+    Button& settings =
+        MenuButton(row.gameObject(), Settings, "Button Settings", "\u2699", "Settings", UIPalette::buttonDark, [this] {
+            SettingsButtonTapped();
+            UIManager::ShowMessage(LocalizationManager::GetLocalizedValue("SettingsComing", "Settings open soon"));
+        });
     if (Text* glyph = UIFactory::LabelOf(settings)) glyph->color = UIPalette::text;
 
     furnitureAvailableForPurchaseIndicator = &MenuIcons::RedDot(caveButton->gameObject(), "FurnitureDot").gameObject();
@@ -259,8 +258,10 @@ void MainView::OnMyCaveClicked() {
 
 void MainView::OnTaskUIClicked() {
     Tapped("task_popup");
-    if (openTaskPopup) openTaskPopup();
-    else UIManager::ShowMessage(LocalizationManager::GetLocalizedValue("TasksComing", "Daily tasks arrive soon"));
+    if (openTaskPopup)
+        openTaskPopup();
+    else
+        UIManager::ShowMessage(LocalizationManager::GetLocalizedValue("TasksComing", "Daily tasks arrive soon"));
 }
 
 void MainView::OnClickDailyRewardButton() {
@@ -269,8 +270,10 @@ void MainView::OnClickDailyRewardButton() {
         UIManager::ShowNoInternetPopup(true);
         return;
     }
-    if (openDailyLoginPanel) openDailyLoginPanel();
-    else UIManager::ShowMessage(LocalizationManager::GetLocalizedValue("DailyComing", "Daily rewards arrive soon"));
+    if (openDailyLoginPanel)
+        openDailyLoginPanel();
+    else
+        UIManager::ShowMessage(LocalizationManager::GetLocalizedValue("DailyComing", "Daily rewards arrive soon"));
 }
 
 void MainView::LevelEditorButtonTapped() { UIManager::StateDidChange(GameState::levelEditorMenuView, false); }
@@ -280,15 +283,18 @@ void MainView::ShowDollHouse() {
 }
 
 void MainView::ShowToastForCaveButton() {
-    UIManager::ShowMessage(MineText("Unlock_CaveIcon", "Complete Mine {0}", GateMine(&TutorialManager::StartFtueStep3, kCaveMine)), 2.0);
+    UIManager::ShowMessage(
+        MineText("Unlock_CaveIcon", "Complete Mine {0}", GateMine(&TutorialManager::StartFtueStep3, kCaveMine)), 2.0);
 }
 void MainView::ShowToastForDailyRewardButton() {
     UIManager::ShowMessage(MineText("Unlock_Icons", "Unlocks in Mine {0}",
-                                     GateMine(&TutorialManager::DailyLoginUnlockLevelId, kDailyRewardMine)), 2.0);
+                                    GateMine(&TutorialManager::DailyLoginUnlockLevelId, kDailyRewardMine)),
+                           2.0);
 }
 void MainView::ShowToastForTaskButton() {
-    UIManager::ShowMessage(MineText("Unlock_Icons", "Unlocks in Mine {0}",
-                                     GateMine(&TutorialManager::TaskSystemUnlockLevelId, kTaskMine)), 2.0);
+    UIManager::ShowMessage(
+        MineText("Unlock_Icons", "Unlocks in Mine {0}", GateMine(&TutorialManager::TaskSystemUnlockLevelId, kTaskMine)),
+        2.0);
 }
 
 void MainView::UpdateTaskBtnState() {
@@ -390,9 +396,8 @@ void MainView::UpdateButtonsLockStatus() {
 }
 
 engine::Routine MainView::updateCaveButtonStatus() {
-    co_await engine::WaitUntil{[] {
-        return TutorialManager::instance && TutorialManager::instance->currentFtueLevel != FtueStepsEnum::NONE;
-    }};
+    co_await engine::WaitUntil{
+        [] { return TutorialManager::instance && TutorialManager::instance->currentFtueLevel != FtueStepsEnum::NONE; }};
     const bool open = TutorialManager::instance->IsFtueLevelComplete(FtueStepsEnum::Step3);
     if (caveButton) caveButton->setInteractable(open);
     SetActive(caveButtonLockedIcon, !open);

@@ -15,7 +15,7 @@ namespace engine::ui {
 class Button;
 class LayoutGroup;
 class Text;
-}
+} // namespace engine::ui
 class CoinsButton;
 class LocalDB;
 class PlayerData;

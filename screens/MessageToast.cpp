@@ -23,8 +23,10 @@ void MessageToast::BuildWidgets(engine::GameObject& into) {
 void MessageToast::Update() {
     const bool wanted = UIManager::MessageShowing(engine::Time::unscaledTime());
     if (wanted != isActive) {
-        if (wanted) Show();
-        else Hide();
+        if (wanted)
+            Show();
+        else
+            Hide();
     }
     if (isActive && text_) text_->text = UIManager::message;
 }

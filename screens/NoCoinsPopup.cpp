@@ -4,9 +4,9 @@
 #include "screens/widgets/PopupFrame.h"
 #include "screens/widgets/UIPalette.h"
 
-NoCoinsPopup::NoCoinsPopup()
-    : BalanceShortPopup({"NoCoinsPopup", "Not enough coins", "You need more coins for this. Get some in the shop!",
-                         "Illustrations/Coins", "no_coins"}) {}
+NoCoinsPopup::NoCoinsPopup() :
+    BalanceShortPopup({"NoCoinsPopup", "Not enough coins", "You need more coins for this. Get some in the shop!",
+                       "Illustrations/Coins", "no_coins"}) {}
 
 void NoCoinsPopup::Awake() {
     if (!instance) instance = this;
@@ -23,8 +23,10 @@ void NoCoinsPopup::AddButtons(const PopupFrame& frame) {
 
 void NoCoinsPopup::OnOkClicked() {
     Hide();
-    if (showShop) showShop();
-    else Logger::Log("NoCoinsPopup: no shop to show");
+    if (showShop)
+        showShop();
+    else
+        Logger::Log("NoCoinsPopup: no shop to show");
 }
 
 bool NoCoinsPopup::Open() {

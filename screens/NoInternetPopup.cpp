@@ -35,7 +35,8 @@ engine::GameObject* NoInternetPopup::Build(engine::GameObject& parent) {
         .rectTransform()
         .Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 210.0f}, {420.0f, 140.0f});
     engine::GameObject& homeRow = UIFactory::Node(box, "HomeRow").gameObject();
-    homeRow.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 140.0f});
+    homeRow.GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f},
+                                                             {420.0f, 140.0f});
     UIFactory::TextButton(homeRow, "HomeButton", "Home", {420.0f, 140.0f}, UIPalette::buttonDark, {})
         .rectTransform()
         .Stretch();

@@ -3,10 +3,10 @@
 #include "screens/widgets/PopupFrame.h"
 #include "screens/widgets/UIPalette.h"
 
-NotEnoughStarsPopup::NotEnoughStarsPopup()
-    : BalanceShortPopup({"NotEnoughStarsPopup", "Not enough stars",
-                         "Solve new levels to earn stars: each level gives its stars the first time you solve it.",
-                         "Illustrations/Stars", "no_stars"}) {}
+NotEnoughStarsPopup::NotEnoughStarsPopup() :
+    BalanceShortPopup({"NotEnoughStarsPopup", "Not enough stars",
+                       "Solve new levels to earn stars: each level gives its stars the first time you solve it.",
+                       "Illustrations/Stars", "no_stars"}) {}
 
 void NotEnoughStarsPopup::Awake() {
     if (!instance) instance = this;

@@ -30,7 +30,8 @@ void PopupView::BuildWidgets(engine::GameObject& into) {
     body = frame.body;
     illustrationImage = frame.illustration;
     scaleObject = frame.scaleObject;
-    engine::ui::Button& decline = frame.AddButton("DeclineButton", "", UIPalette::buttonDark, [this] { CancelButtonTapped(); });
+    engine::ui::Button& decline =
+        frame.AddButton("DeclineButton", "", UIPalette::buttonDark, [this] { CancelButtonTapped(); });
     engine::ui::Button& accept = frame.AddButton("AcceptButton", "", UIPalette::button, [this] { OKButtonTapped(); });
     engine::ui::Button& ok = frame.AddButton("OkButton", "OK", UIPalette::button, [this] { OKButtonTapped(); });
     declineButton = &decline.gameObject();
@@ -49,8 +50,10 @@ void PopupView::Setup(const std::string& titleText, const std::string& bodyText,
     body->text = bodyText;
     okButtonText->text = acceptText;
     acceptButtonLabel->text = acceptText;
-    if (illustrationName.empty()) illustrationImage->gameObject().SetActive(false);
-    else SetIllustration(illustrationName);
+    if (illustrationName.empty())
+        illustrationImage->gameObject().SetActive(false);
+    else
+        SetIllustration(illustrationName);
     acceptAction = std::move(accept);
     declineAction = std::move(decline);
     const bool pair = declineText.has_value();

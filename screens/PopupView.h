@@ -11,7 +11,7 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 
 // The message popup: a title, a body, an optional picture and either one
 // OK button or an accept and a decline button.

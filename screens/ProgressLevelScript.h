@@ -7,7 +7,7 @@ class Animator;
 namespace engine::ui {
 class Image;
 class RectTransform;
-}
+} // namespace engine::ui
 
 // One marker on the stage progress bar, between two levels.
 class ProgressLevelScript : public engine::Component {

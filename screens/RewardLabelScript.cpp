@@ -43,8 +43,10 @@ void RewardLabelScript::KeepInside() {
     const engine::ui::UIRect inside{{0.0f, 0.0f}, canvas->size()};
     const engine::ui::UIRect r = rTRN->CanvasRect();
     float shift = 0.0f;
-    if (!inside.Contains(r.min) && !inside.Contains({r.min.x, r.max.y})) shift = moveUiDistance;
-    else if (!inside.Contains({r.max.x, r.min.y}) && !inside.Contains(r.max)) shift = -moveUiDistance;
+    if (!inside.Contains(r.min) && !inside.Contains({r.min.x, r.max.y}))
+        shift = moveUiDistance;
+    else if (!inside.Contains({r.max.x, r.min.y}) && !inside.Contains(r.max))
+        shift = -moveUiDistance;
     if (shift == 0.0f) return;
     startPos.x += shift;
     endPos.x += shift;

@@ -9,7 +9,7 @@
 namespace engine::ui {
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 class AudioSource;
 
 // The "+1" that rises from a pickup: it starts over the picked-up object,

@@ -4,6 +4,7 @@
 
 #include "core/GameGlobals.h"
 #include "core/Logger.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAnalyticsManager.h"
-#include "engine/Engine.h"
 #include "screens/CheatsManager.h"
 #include "screens/LevelCellScript.h"
 #include "screens/StageScript.h"
@@ -35,8 +35,8 @@ constexpr float kTopBar = 170.0f;
 
 StagePicker2& StagePicker2::Build(engine::GameObject& parent, bool insane, std::function<void()> onClose) {
     // The viewport takes the drags; it lies below the close button's bar.
-    Image& viewport = UIFactory::Panel(parent, insane ? "InsaneCarousel" : "StageCarousel", {0.0f, 0.0f, 0.0f, 0.0f},
-                                       false);
+    Image& viewport =
+        UIFactory::Panel(parent, insane ? "InsaneCarousel" : "StageCarousel", {0.0f, 0.0f, 0.0f, 0.0f}, false);
     viewport.rectTransform().Stretch(0.0f, 40.0f, 0.0f, kTopBar);
     RectTransform& content = UIFactory::Node(viewport.gameObject(), "Content");
     content.anchorMin = {0.0f, 0.0f};
@@ -47,8 +47,8 @@ StagePicker2& StagePicker2::Build(engine::GameObject& parent, bool insane, std::
     picker->rTRN = &content;
     picker->insane = insane;
 
-    Button& close = UIFactory::IconButton(parent, "CloseButton", "\u25C0", kArrowSize, UIPalette::button,
-                                          std::move(onClose));
+    Button& close =
+        UIFactory::IconButton(parent, "CloseButton", "\u25C0", kArrowSize, UIPalette::button, std::move(onClose));
     close.rectTransform().Place({0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -30.0f}, {kArrowSize, kArrowSize});
     Text& heading = UIFactory::Label(parent, "Heading", insane ? "Very Hard" : "Mines", 76.0f, UIPalette::text, true);
     heading.rectTransform().Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {600.0f, 100.0f});
@@ -71,7 +71,8 @@ void StagePicker2::UseScreenServices() {
         localDB = ui->localDB;
         playerData = ui->playerData;
     }
-    if (!cheatsEnabled) cheatsEnabled = [] { return CheatsManager::instance && CheatsManager::instance->AreCheatsEnabled(); };
+    if (!cheatsEnabled)
+        cheatsEnabled = [] { return CheatsManager::instance && CheatsManager::instance->AreCheatsEnabled(); };
     if (!leftAltHeld) leftAltHeld = [this] { return scene().engine().input().leftAltHeld; };
 }
 
@@ -94,16 +95,20 @@ void StagePicker2::Init() {
     auto* viewport = gameObject().GetComponent<RectTransform>();
     const float W = viewport->size().x;
     margin = (W - pageWidth) / 2.0f;
-    if (rTRN) rTRN->sizeDelta.x = 2.0f * margin + static_cast<float>(n) * pageWidth + static_cast<float>(std::max(0, n - 1)) * margin / 2.0f;
+    if (rTRN)
+        rTRN->sizeDelta.x =
+            2.0f * margin + static_cast<float>(n) * pageWidth + static_cast<float>(std::max(0, n - 1)) * margin / 2.0f;
     const Canvas* canvas = viewport->canvas();
     const float screenWidth = canvas ? canvas->screenSize().x : 0.0f;
     scale = screenWidth > 0.0f ? W / screenWidth : 1.0f;
-    if (!secondsTilRelease) secondsTilRelease = [db = localDB](const Stage& s) { return db ? db->SecondsTilRelease(s) : 0; };
+    if (!secondsTilRelease)
+        secondsTilRelease = [db = localDB](const Stage& s) { return db ? db->SecondsTilRelease(s) : 0; };
     for (int k = 0; k < n; ++k) {
         const Stage& stage = stages[static_cast<std::size_t>(k)];
         StageScript& page = StageScript::Build(rTRN ? rTRN->gameObject() : gameObject(), pageWidth);
         page.gameObject().name = "stage" + std::to_string(k);
-        if (stage.theme_index >= static_cast<int>(themePack.themeList.size())) Logger::Log("theme index was out of range");
+        if (stage.theme_index >= static_cast<int>(themePack.themeList.size()))
+            Logger::Log("theme index was out of range");
         page.localDB = localDB;
         page.playerData = playerData;
         page.coinCounts = &coinCounts;
@@ -152,8 +157,9 @@ int StagePicker2::StageIndexOf(int stage_id) {
 void StagePicker2::Setup(int stage_id) {
     if (stage_id == 0 && localDB && playerData) {
         int level = playerData->level_id;
-        if (insane) level = playerData->recent_insane_level_id != 0 ? playerData->recent_insane_level_id
-                                                                     : GameGlobals::first_insane_level_id;
+        if (insane)
+            level = playerData->recent_insane_level_id != 0 ? playerData->recent_insane_level_id
+                                                            : GameGlobals::first_insane_level_id;
         stage_id = localDB->GetStageIDforLevel(level);
     }
     Logger::Log("stage id:" + std::to_string(stage_id));
@@ -166,8 +172,8 @@ void StagePicker2::Setup(int stage_id) {
     }
     const int pages = static_cast<int>(stageSections.size());
     if (index >= pages) {
-        Logger::Log("Stage index " + std::to_string(index) + " does not exist, for level id: " +
-                    std::to_string(playerData ? playerData->level_id : 0));
+        Logger::Log("Stage index " + std::to_string(index) +
+                    " does not exist, for level id: " + std::to_string(playerData ? playerData->level_id : 0));
         index = pages - 1;
     }
     StageScript& page = *stageSections[static_cast<std::size_t>(index)];
@@ -189,8 +195,10 @@ void StagePicker2::ShowCurrent() {
     if (index_ < 0) index_ = 0;
     index_ = std::min(index_, static_cast<int>(stageSections.size()) - 1);
     StageScript& page = *stageSections[static_cast<std::size_t>(index_)];
-    if (IsStageUnlocked(index_)) page.ShowNow();
-    else page.UpdateThisStage();
+    if (IsStageUnlocked(index_))
+        page.ShowNow();
+    else
+        page.UpdateThisStage();
 }
 
 void StagePicker2::Hide() {
@@ -237,8 +245,10 @@ void StagePicker2::UpdateScroll() {
     if (lastIndex >= 0) stageSections[static_cast<std::size_t>(lastIndex)]->Show();
     if (!unlocking) {
         StageScript& page = *stageSections[static_cast<std::size_t>(index_)];
-        if (IsStageUnlocked(index_)) page.Show();
-        else page.UpdateThisStage();
+        if (IsStageUnlocked(index_))
+            page.Show();
+        else
+            page.UpdateThisStage();
     }
     lastIndex = index_;
 }

@@ -12,7 +12,7 @@
 namespace engine::ui {
 class Button;
 class RectTransform;
-}
+} // namespace engine::ui
 class LevelCellScript;
 class LocalDB;
 class PlayerData;

@@ -37,7 +37,8 @@ void StageProgressScript::Show(LocalDB& db, int level_id) {
     levelCount = level ? db.GetLevelCount(level->stage_id) : 0;
     if (stageLabel) stageLabel->text = std::to_string(stageIndex + 1);
     if (nextStageLabel) nextStageLabel->text = std::to_string(stageIndex + 2);
-    if (progressImage) progressImage->fillAmount = levelCount > 0 ? static_cast<float>(levelIndex - 1) / levelCount : 0.0f;
+    if (progressImage)
+        progressImage->fillAmount = levelCount > 0 ? static_cast<float>(levelIndex - 1) / levelCount : 0.0f;
     isShowing = true;
     SetAlpha(1.0f);
     if (levelTemplate && progressImage)
@@ -75,8 +76,10 @@ void StageProgressScript::LevelDone(bool firstTime) {
     if (levelCount <= 0) return;
     if (!firstTime) {
         if (progressImage) progressImage->fillAmount = static_cast<float>(levelIndex) / levelCount;
-        if (onLastLevel()) ColourNextStage(true);
-        else if (levelIndex >= 1 && levelIndex <= static_cast<int>(levels.size())) levels[levelIndex - 1]->Solve();
+        if (onLastLevel())
+            ColourNextStage(true);
+        else if (levelIndex >= 1 && levelIndex <= static_cast<int>(levels.size()))
+            levels[levelIndex - 1]->Solve();
         Invoke("PopSolvedLevel", 0.7f, [this] { PopSolvedLevel(); });
         return;
     }
@@ -85,7 +88,8 @@ void StageProgressScript::LevelDone(bool firstTime) {
 
 engine::Routine StageProgressScript::StageProgress_CR() {
     co_await engine::WaitForSeconds{0.2f};
-    const float from = static_cast<float>(levelIndex - 1) / levelCount, to = static_cast<float>(levelIndex) / levelCount;
+    const float from = static_cast<float>(levelIndex - 1) / levelCount,
+                to = static_cast<float>(levelIndex) / levelCount;
     for (float t = 0.0f; t < 0.5f; t += engine::Time::deltaTime()) {
         if (progressImage) progressImage->fillAmount = GJLerp::EaseInCubic(from, to, t, 0.5f);
         co_await engine::NextFrame{};

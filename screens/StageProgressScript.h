@@ -15,7 +15,7 @@ class CanvasGroup;
 class Image;
 class Shadow;
 class Text;
-}
+} // namespace engine::ui
 class LocalDB;
 class ProgressLevelScript;
 

@@ -70,14 +70,12 @@ StageScript& StageScript::Build(engine::GameObject& parent, float width) {
 
     RectTransform& grid = UIFactory::Node(root, "LevelGrid");
     grid.Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f},
-                {columns * maxCellSize + (columns - 1) * cellGap, gridHeight});
+               {columns * maxCellSize + (columns - 1) * cellGap, gridHeight});
 
     auto* page = root.AddComponent<StageScript>();
-    Button& next = UIFactory::TextButton(root, "NextLevelButton", "Play", {420.0f, 130.0f}, UIPalette::green,
-                                         [page] {
-                                             if (!page->cells.empty() && page->cells.front()->unlocked)
-                                                 page->cells.front()->LevelCellButtonTapped();
-                                         });
+    Button& next = UIFactory::TextButton(root, "NextLevelButton", "Play", {420.0f, 130.0f}, UIPalette::green, [page] {
+        if (!page->cells.empty() && page->cells.front()->unlocked) page->cells.front()->LevelCellButtonTapped();
+    });
     next.rectTransform().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, gridHeight + 40.0f}, {420.0f, 130.0f});
     Button& notify = UIFactory::TextButton(root, "NotifyButton", "Notify me", {420.0f, 110.0f}, UIPalette::button,
                                            [page] { page->NotifyButtonTapped(); });
@@ -116,7 +114,8 @@ void StageScript::Setup(int id, int number, const std::string& stageTitleKey, co
     if (stage.state == kInReview) {
         if (stageBody)
             stageBody->text = LocalizationManager::GetLocalizedValue(
-                "Test Stage", "Here are some new levels we want you to test, please let us know what you think about them");
+                "Test Stage",
+                "Here are some new levels we want you to test, please let us know what you think about them");
         if (illustration) illustration->gameObject().SetActive(false);
     } else if (stageBody && timeLeft <= 0 && !requireUpdate) {
         stageBody->text.clear();
@@ -138,11 +137,13 @@ void StageScript::Init(bool isLocked, bool needsUpdate, int secondsLeft, bool /*
     if (secondsLeft > 0) {
         timeLeft = secondsLeft;
         if (stageBody)
-            stageBody->text = LocalizationManager::GetLocalizedValue("SoonReleased", "This stage will be released soon.\n") +
-                              "\n" + IntExtensions::ToTimeLeft(timeLeft);
+            stageBody->text =
+                LocalizationManager::GetLocalizedValue("SoonReleased", "This stage will be released soon.\n") + "\n" +
+                IntExtensions::ToTimeLeft(timeLeft);
         if (illustration) illustration->gameObject().SetActive(false);
         if (comingSoon) comingSoon->SetActive(true);
-        if (ComingSoonLabel) ComingSoonLabel->text = LocalizationManager::GetLocalizedValue("Coming Soon", "Coming Soon");
+        if (ComingSoonLabel)
+            ComingSoonLabel->text = LocalizationManager::GetLocalizedValue("Coming Soon", "Coming Soon");
         if (lockImage) lockImage->SetActive(false);
         ShowAllCellsLocked();
     } else if (requireUpdate) {
@@ -271,8 +272,9 @@ void StageScript::Update() {
     timeLeft = secondsTilRelease ? secondsTilRelease(stage) : 0;
     if (timeLeft > 0) {
         if (stageBody)
-            stageBody->text = LocalizationManager::GetLocalizedValue("SoonReleased", "This stage will be released soon.\n") +
-                              "\n" + IntExtensions::ToTimeLeft(timeLeft);
+            stageBody->text =
+                LocalizationManager::GetLocalizedValue("SoonReleased", "This stage will be released soon.\n") + "\n" +
+                IntExtensions::ToTimeLeft(timeLeft);
         return;
     }
     // Released: the page shows what the player has earned of it, no more.

@@ -11,7 +11,7 @@ namespace engine::ui {
 class Image;
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 class LevelCellScript;
 class LevelCoinCounts;
 class LocalDB;

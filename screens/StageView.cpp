@@ -29,8 +29,8 @@ void StageView::BuildWidgets(engine::GameObject& into) {
     engine::GameObject& safe = UIFactory::SafeArea(into).gameObject();
     stagePicker = &StagePicker2::Build(safe, false, [this] { HomeButtonTapped(); });
     // The very hard levels, once the catalogue has some.
-    engine::ui::Button& insane = UIFactory::IconButton(safe, "InsaneButton", "\u2620", 120.0f, UIPalette::red,
-                                                       [this] { InsaneButtonTapped(); });
+    engine::ui::Button& insane =
+        UIFactory::IconButton(safe, "InsaneButton", "\u2620", 120.0f, UIPalette::red, [this] { InsaneButtonTapped(); });
     insane.rectTransform().Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f}, {120.0f, 120.0f});
     engine::ui::Button& cave = UIFactory::IconButton(safe, "StageCaveButton", "\u2302", 120.0f, UIPalette::button,
                                                      [this] { OnMyCaveClicked(); });

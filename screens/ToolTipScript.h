@@ -6,7 +6,7 @@
 namespace engine::ui {
 class CanvasGroup;
 class Text;
-}
+} // namespace engine::ui
 
 // One tooltip: it shows for three seconds, then fades out over one and
 // removes itself. A tap on it restarts the wait, one second this time, from

@@ -44,8 +44,8 @@ void TutorialDialogView::BuildWidgets(engine::GameObject& into) {
     tutorialTextbox = &UIFactory::Label(bubble.gameObject(), "Text", "", 54.0f, UIPalette::darkText, true);
     tutorialTextbox->wrap = true;
     tutorialTextbox->rectTransform().Stretch(40.0f, 110.0f, 40.0f, 36.0f);
-    engine::ui::Text& hint = UIFactory::Label(bubble.gameObject(), "Hint", "tap to continue", 38.0f,
-                                              {0.45f, 0.32f, 0.2f, 1.0f});
+    engine::ui::Text& hint =
+        UIFactory::Label(bubble.gameObject(), "Hint", "tap to continue", 38.0f, {0.45f, 0.32f, 0.2f, 1.0f});
     hint.rectTransform().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {800.0f, 60.0f});
 }
 

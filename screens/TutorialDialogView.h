@@ -10,7 +10,7 @@
 namespace engine::ui {
 class Button;
 class Text;
-}
+} // namespace engine::ui
 
 // The tutorial's full-screen panel: it dims the screen, types its line into
 // the speech bubble and closes on a tap. Without a line only the focused
@@ -28,8 +28,7 @@ public:
     engine::Ref<engine::ui::Button> focusedObjectButton;
     std::string textToDisplay;
 
-    void SetupDialog(const std::string& text, std::function<void()> callback,
-                     engine::ui::Button* focusedObj = nullptr);
+    void SetupDialog(const std::string& text, std::function<void()> callback, engine::ui::Button* focusedObj = nullptr);
     void ShowTutorialDialog();
     void closeDialog();
     // Hides the panel without calling back: the tutorial ended another way.

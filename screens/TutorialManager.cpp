@@ -34,7 +34,8 @@ void TutorialManager::Awake() {
         {"Step4", {{"YOUR WALLET SEEMS HEAVY!", ""}}},
         {"Step9", {{"THIS IS THE HAPPINESS METER", ""}}},
         {SolutionTutorialText, {{SolutionTutorialText, "Are You Stuck?\nTry Using A Solution To Clear The Level."}}},
-        {StarsTutorialText1, {{StarsTutorialText1, "You Have Collected Enough Stars To Add Another Floor To Your Cave"}}},
+        {StarsTutorialText1,
+         {{StarsTutorialText1, "You Have Collected Enough Stars To Add Another Floor To Your Cave"}}},
         {StarsTutorialText2, {{StarsTutorialText2, "Complete Levels To Earn Stars And Add More Floors"}}},
     };
 }
@@ -174,9 +175,8 @@ void TutorialManager::ShowTutorial(const std::vector<std::string>& texts, Callba
 }
 
 void TutorialManager::ShowTutorial(engine::GameObject* highlightObject, PointerDirectionEnum dirEnum,
-                                   const std::vector<std::string>& texts, glm::vec2 pointerOffset,
-                                   Callback callback, engine::ui::Button* buttonCallback, bool centerPointer,
-                                   bool canUpdateFtueSteps) {
+                                   const std::vector<std::string>& texts, glm::vec2 pointerOffset, Callback callback,
+                                   engine::ui::Button* buttonCallback, bool centerPointer, bool canUpdateFtueSteps) {
     if (isTutorialDisplaying) return;
     canUpdateFtueLevel = canUpdateFtueSteps;
     // The pointer needs its element; it is placed before the dialog opens.
@@ -212,8 +212,8 @@ void TutorialManager::ShowTutorial(engine::GameObject* highlightObject, Callback
     SetUp({}, std::move(callback), highlightObject, buttonCallback);
 }
 
-void TutorialManager::SetUp(const std::vector<std::string>& texts, Callback callback,
-                            engine::GameObject* highlight, engine::ui::Button* button) {
+void TutorialManager::SetUp(const std::vector<std::string>& texts, Callback callback, engine::GameObject* highlight,
+                            engine::ui::Button* button) {
     tutorialCallback = std::move(callback);
     if (!texts.empty()) {
         dialogTextQueue.assign(texts.begin(), texts.end());
@@ -235,7 +235,8 @@ void TutorialManager::OpenDialog() {
         dialogTextQueue.pop_front();
     }
     if (tutorialDialogView) {
-        tutorialDialogView->SetupDialog(displayed_, [this] { dialogCloseCallback(); }, closeCallbackButton);
+        tutorialDialogView->SetupDialog(
+            displayed_, [this] { dialogCloseCallback(); }, closeCallbackButton);
         tutorialDialogView->ShowTutorialDialog();
     }
     isTutorialDisplaying = true;
@@ -340,9 +341,9 @@ void TutorialManager::Bob(bool down) {
     if (!pointerImage || !pointerContainer || !pointerContainer->activeSelf()) return;
     engine::ui::RectTransform& rect = pointerImage->rectTransform();
     const bool clicking = pointerAnimator && pointerAnimator->GetBool(kPlayClick);
-    pointerTween_ = clicking ? engine::ui::UITween::Scale(rect, down ? glm::vec2(0.85f) : glm::vec2(1.0f), 0.5f)
-                             : engine::ui::UITween::MoveAnchored(rect, down ? glm::vec2(0.0f, -10.0f) : glm::vec2(0.0f),
-                                                                 0.5f);
+    pointerTween_ =
+        clicking ? engine::ui::UITween::Scale(rect, down ? glm::vec2(0.85f) : glm::vec2(1.0f), 0.5f)
+                 : engine::ui::UITween::MoveAnchored(rect, down ? glm::vec2(0.0f, -10.0f) : glm::vec2(0.0f), 0.5f);
     pointerTween_.SetOnComplete([this, down] { Bob(!down); });
 }
 
@@ -393,8 +394,10 @@ void TutorialManager::ResetObjectFromTutorial(engine::GameObject* go) {
     if (!go || go != liftedObject_ || tutorialObjectIndex < 0) return;
     auto* rect = go->GetComponent<engine::ui::RectTransform>();
     auto* parent = tutorialObjectParent ? tutorialObjectParent->GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (rect && parent) rect->SetParent(parent, true, tutorialObjectIndex);
-    else if (tutorialObjectParent) go->SetParent(tutorialObjectParent, false);
+    if (rect && parent)
+        rect->SetParent(parent, true, tutorialObjectIndex);
+    else if (tutorialObjectParent)
+        go->SetParent(tutorialObjectParent, false);
     if (verticalLayoutTut) verticalLayoutTut->setEnabled(true);
     if (horizontalLayoutTut) horizontalLayoutTut->setEnabled(true);
     verticalLayoutTut = horizontalLayoutTut = nullptr;

@@ -25,7 +25,7 @@ class Button;
 class Image;
 class LayoutGroup;
 class RectTransform;
-}
+} // namespace engine::ui
 
 // Where the player stands in the tutorial, and the one tutorial on screen at
 // a time: lines shown one per tap, an element lifted above the dim layer and
@@ -106,15 +106,15 @@ public:
                       const std::vector<std::string>& texts, glm::vec2 pointerOffset, Callback callback,
                       engine::ui::Button* buttonCallback, bool centerPointer, bool canUpdateFtueSteps);
     // 3. Lines and a highlighted element; never advances the step.
-    void ShowTutorial(engine::GameObject* highlightObject, const std::vector<std::string>& texts,
-                      Callback callback, engine::ui::Button* buttonCallback);
+    void ShowTutorial(engine::GameObject* highlightObject, const std::vector<std::string>& texts, Callback callback,
+                      engine::ui::Button* buttonCallback);
     // 4. A highlighted element only.
     void ShowTutorial(engine::GameObject* highlightObject, Callback callback, engine::ui::Button* buttonCallback,
                       bool canUpdateFtueSteps);
     // 5. A highlighted element the caller closes: the close handler joins
     // the caller's `closeTutorial` chain.
-    void ShowTutorial(engine::GameObject* highlightObject, Callback& closeTutorial,
-                      engine::ui::Button* buttonCallback, Callback callback);
+    void ShowTutorial(engine::GameObject* highlightObject, Callback& closeTutorial, engine::ui::Button* buttonCallback,
+                      Callback callback);
 
     // Lifts `go` above the dim layer (the last child of the dialog), turning
     // the given layout groups off while it is away; puts back an element

@@ -13,9 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "monetisation/CloudService.h"
+#include "monetisation/GJAnalyticsManager.h"
 #include "platform/Preferences.h"
 #include "platform/WebBrowser.h"
-#include "monetisation/GJAnalyticsManager.h"
 #include "screens/GameOverView.h"
 #include "screens/GameView.h"
 #include "screens/InsaneView.h"
@@ -60,10 +60,11 @@ void UIManager::OnDestroy() {
 
 void UIManager::OnEnable() {
     if (instance != this) return;
-    connectivityToken_ = platform::ConnectivityChecker::Instance().AddListener([this](bool connected, const std::string&) {
-        // The popup goes by itself when the connection comes back.
-        if (connected && noInternetPopup) closePopup(noInternetPopup, {});
-    });
+    connectivityToken_ =
+        platform::ConnectivityChecker::Instance().AddListener([this](bool connected, const std::string&) {
+            // The popup goes by itself when the connection comes back.
+            if (connected && noInternetPopup) closePopup(noInternetPopup, {});
+        });
 }
 
 void UIManager::OnDisable() { platform::ConnectivityChecker::Instance().RemoveListener(connectivityToken_); }
@@ -82,7 +83,8 @@ namespace {
 
 // Logged straight to the analytics service once it is active.
 void LogDirect(std::string_view name) {
-    if (GJAnalyticsManager* hub = GJAnalyticsManager::instance; hub && CloudService::IsServiceActivated()) hub->LogEvent(name);
+    if (GJAnalyticsManager* hub = GJAnalyticsManager::instance; hub && CloudService::IsServiceActivated())
+        hub->LogEvent(name);
 }
 
 } // namespace
@@ -144,9 +146,7 @@ void UIManager::StateDidChange(GameState newState, bool forceState) {
         instance->StartCoroutine(instance->EnterGameView(newState), "EnterGameView");
         return;
     }
-    case GameState::levelCompletedView:
-        ScreenViewed("level-completed");
-        break;
+    case GameState::levelCompletedView: ScreenViewed("level-completed"); break;
     case GameState::gameOverView:
         if (GameOverView* lost = GameOverView::instance) {
             lost->ShowFade(0.5f);
@@ -161,12 +161,9 @@ void UIManager::StateDidChange(GameState newState, bool forceState) {
         HideView<GameView>();
         backState = GameState::mainView;
         break;
-    case GameState::levelEditor:
-        backState = GameState::levelEditorMenuView;
-        break;
+    case GameState::levelEditor: backState = GameState::levelEditorMenuView; break;
     case GameState::loading:
-    case GameState::nextLevel:
-        break;
+    case GameState::nextLevel: break;
     }
     state = newState;
 }
@@ -205,7 +202,8 @@ engine::Routine UIManager::EnterGameView(GameState newState) {
     if (localDB && playerData) {
         const std::optional<LevelStats> stats = localDB->GetLevelStats(playerData->level_id);
         UpdateSolutionsWallet(playerData->Solutions(), stats && stats->solution_unlocked == 1);
-        if (GameView::instance && GameView::instance->solutionButton) GameView::instance->solutionButton->setInteractable(true);
+        if (GameView::instance && GameView::instance->solutionButton)
+            GameView::instance->solutionButton->setInteractable(true);
     }
     ScreenViewed("game");
     enteringGameView_ = std::max(0, enteringGameView_ - 1);
@@ -219,7 +217,8 @@ void UIManager::OpenLevelNow(GameState newState) {
 }
 
 void UIManager::ShowLevelPlate() {
-    if (!instance || !instance->localDB || !instance->playerData || !GameView::instance || !GameView::instance->levelPlate)
+    if (!instance || !instance->localDB || !instance->playerData || !GameView::instance ||
+        !GameView::instance->levelPlate)
         return;
     const int id = instance->playerData->level_id;
     GameView::instance->levelPlate->Show(instance->localDB->GetNameOfLevel(id),
@@ -258,9 +257,10 @@ void UIManager::AllLevelsSolved(int levels, bool firstTime) {
     const bool wanted = remote && remote->GetValue<int>("level_designers_wanted") == 1;
     if (prefs && asked < 3 && !designer && !wanted) {
         prefs->SetInt("wizard_request", asked + 1);
-        PopupView::Open(LocalizationManager::GetLocalizedValue("Congrats", "Congratulations"),
-                        "You have completed all current levels! Would you like become a Level Maker and create new levels?",
-                        "Yes", std::string("No thanks"), [] { LevelMakerYesTapped(); }, {}, "LevelMaker", true);
+        PopupView::Open(
+            LocalizationManager::GetLocalizedValue("Congrats", "Congratulations"),
+            "You have completed all current levels! Would you like become a Level Maker and create new levels?", "Yes",
+            std::string("No thanks"), [] { LevelMakerYesTapped(); }, {}, "LevelMaker", true);
     }
     if (firstTime && db && GJAnalyticsManager::instance) {
         GJAnalyticsManager::instance->AllLevelsCompleted(levels, db->GetTotalTimeSpent());
@@ -272,7 +272,8 @@ void UIManager::LevelMakerYesTapped() { platform::WebBrowser::Open(std::string(G
 
 void UIManager::ShowSavingFailedPopup() {
     ++savingFailedPopups;
-    Logger::Error("Your progress could not be saved: the device may be full. Free some space and play the level again.");
+    Logger::Error(
+        "Your progress could not be saved: the device may be full. Free some space and play the level again.");
 }
 
 void UIManager::ShowMessage(std::string text, double seconds) {
@@ -328,7 +329,8 @@ void UIManager::UpdateSolutionsWallet(int solutions, bool unlocked) {
         text->color = {shade.r, shade.g, shade.b, unlocked ? 0.0f : 1.0f};
     }
     if (instance && instance->solutionsIcon) instance->solutionsIcon->SetActive(unlocked);
-    if (GameView::instance && GameView::instance->solutionsCheckIcon) GameView::instance->solutionsCheckIcon->SetActive(unlocked);
+    if (GameView::instance && GameView::instance->solutionsCheckIcon)
+        GameView::instance->solutionsCheckIcon->SetActive(unlocked);
 }
 
 void UIManager::ShowFastForwardIcon(bool shown) {
@@ -394,7 +396,8 @@ void UIManager::BuildNoInternetPopup(bool displayHomeScreenButton, std::function
         if (!noInternetPopup) return;
         const auto texts = noInternetPopup->GetComponentsInChildren<engine::ui::Text>(true);
         const auto buttons = noInternetPopup->GetComponentsInChildren<engine::ui::Button>(true);
-        if (buttons.size() < 3) throw std::runtime_error("the popup has " + std::to_string(buttons.size()) + " buttons, not 3");
+        if (buttons.size() < 3)
+            throw std::runtime_error("the popup has " + std::to_string(buttons.size()) + " buttons, not 3");
         buttons[0]->gameObject().SetActive(false);
         buttons[1]->onClick.Clear();
         buttons[1]->onClick.Subscribe([retry = std::move(onRetryClicked)] {

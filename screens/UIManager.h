@@ -13,7 +13,7 @@
 namespace engine::ui {
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 namespace platform {
 class Preferences;
 }

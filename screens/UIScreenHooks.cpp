@@ -2,6 +2,8 @@
 
 #include "screens/UIManager.h"
 
-void UIScreenHooks::UpdateSolutionsWallet(int solutions, bool unlocked) { UIManager::UpdateSolutionsWallet(solutions, unlocked); }
+void UIScreenHooks::UpdateSolutionsWallet(int solutions, bool unlocked) {
+    UIManager::UpdateSolutionsWallet(solutions, unlocked);
+}
 
 void UIScreenHooks::ShowGameplayUpdatePopup() { UIManager::ShowGameplayUpdatePopup(); }

@@ -5,7 +5,7 @@
 namespace engine::ui {
 class CanvasGroup;
 class LayoutGroup;
-}
+} // namespace engine::ui
 
 // The base of every screen and popup: a container object holding the
 // screen's widgets, shown and hidden as a whole, an optional layout group

@@ -9,8 +9,7 @@ std::optional<AppVersion> AppVersion::Parse(std::string_view text) {
         const std::string_view part = text.substr(0, dot);
         int value = 0;
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || value < 0)
-            return std::nullopt;
+        if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || value < 0) return std::nullopt;
         version.numbers_.push_back(value);
         if (dot == std::string_view::npos) break;
         text.remove_prefix(dot + 1);

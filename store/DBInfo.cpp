@@ -29,9 +29,9 @@ std::optional<std::vector<char>> ReadAll(const std::filesystem::path& file) {
 } // namespace
 
 DBInfo::DBInfo(std::string_view name, const std::filesystem::path& packageFolder,
-               const std::filesystem::path& dataFolder, std::vector<std::string_view> requiredTables)
-    : streamingPath(packageFolder / name), persistentPath(dataFolder / name), filename(name),
-      requiredTables_(std::move(requiredTables)) {}
+               const std::filesystem::path& dataFolder, std::vector<std::string_view> requiredTables) :
+    streamingPath(packageFolder / name),
+    persistentPath(dataFolder / name), filename(name), requiredTables_(std::move(requiredTables)) {}
 
 std::filesystem::path DBInfo::DamagedPath() const { return platform::SafeFile::StampedName(persistentPath, "damaged"); }
 

@@ -42,7 +42,8 @@ DatabaseFileCheck::Result DatabaseFileCheck::Check(const std::filesystem::path& 
     } else if (auto rows = db.Query("PRAGMA integrity_check(1)");
                !rows || rows->empty() || rows->front().Text("integrity_check") != "ok") {
         // The full check, not the quick one: only it compares indexes with their tables.
-        result = {false, "is damaged: " + (rows && !rows->empty() ? rows->front().Text("integrity_check") : db.LastError())};
+        result = {false,
+                  "is damaged: " + (rows && !rows->empty() ? rows->front().Text("integrity_check") : db.LastError())};
     } else if (const std::string cut = CutShort(db, file); !cut.empty()) {
         result = {false, cut};
     } else {
@@ -63,7 +64,6 @@ const std::vector<std::string_view>& DatabaseFileCheck::ContentTables() {
 }
 
 const std::vector<std::string_view>& DatabaseFileCheck::PlayerTables() {
-    static const std::vector<std::string_view> tables = {"LevelStats", "LevelFeedback", "User", "Furniture",
-                                                         "Version"};
+    static const std::vector<std::string_view> tables = {"LevelStats", "LevelFeedback", "User", "Furniture", "Version"};
     return tables;
 }

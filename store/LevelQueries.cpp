@@ -11,7 +11,9 @@ constexpr int kLive = static_cast<int>(LevelState::Live);
 
 } // namespace
 
-std::optional<Level> LevelQueries::GetLevelForID(int level_id) { return RecordTable<Level>(db_).Get(std::int64_t{level_id}); }
+std::optional<Level> LevelQueries::GetLevelForID(int level_id) {
+    return RecordTable<Level>(db_).Get(std::int64_t{level_id});
+}
 
 std::vector<Level> LevelQueries::GetLevelsForID(int level_id) {
     return RecordTable<Level>(db_).Select("WHERE id = ?", {std::int64_t{level_id}});
@@ -91,14 +93,16 @@ std::vector<Level> LevelQueries::GetLevelsByCreatorExcludingLive(int creator) {
 }
 
 int LevelQueries::FindNextLevelByMe(int level_id, int creator) {
-    const auto rows = RecordTable<Level>(db_).Select("WHERE creator = ? AND state <= ? AND id > ? ORDER BY id ASC LIMIT 1",
-                                                     {std::int64_t{creator}, std::int64_t{kLive}, std::int64_t{level_id}});
+    const auto rows =
+        RecordTable<Level>(db_).Select("WHERE creator = ? AND state <= ? AND id > ? ORDER BY id ASC LIMIT 1",
+                                       {std::int64_t{creator}, std::int64_t{kLive}, std::int64_t{level_id}});
     return rows.empty() ? level_id : rows.front().id;
 }
 
 int LevelQueries::FindPrevLevelByMe(int level_id, int creator) {
-    const auto rows = RecordTable<Level>(db_).Select("WHERE creator = ? AND state <= ? AND id < ? ORDER BY id DESC LIMIT 1",
-                                                     {std::int64_t{creator}, std::int64_t{kLive}, std::int64_t{level_id}});
+    const auto rows =
+        RecordTable<Level>(db_).Select("WHERE creator = ? AND state <= ? AND id < ? ORDER BY id DESC LIMIT 1",
+                                       {std::int64_t{creator}, std::int64_t{kLive}, std::int64_t{level_id}});
     return rows.empty() ? level_id : rows.front().id;
 }
 

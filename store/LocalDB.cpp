@@ -23,17 +23,16 @@ LocalDBOptions WithDefaults(LocalDBOptions options) {
 
 } // namespace
 
-LocalDB::LocalDB(LocalDBOptions options)
-    : localDB(Constants::LOCAL_DB_FILENAME, WithDefaults(options).packageFolder, options.dataFolder,
-              DatabaseFileCheck::ContentTables()),
-      playerDB(Constants::PLAYER_DB_FILENAME, WithDefaults(options).packageFolder, options.dataFolder,
-               DatabaseFileCheck::PlayerTables()),
-      options_(WithDefaults(std::move(options))),
-      ownPrefs_(options_.preferences ? nullptr : std::make_unique<platform::Preferences>()),
-      prefs_(options_.preferences ? *options_.preferences : *ownPrefs_),
-      appVersion_(options_.appVersion), marks_(playerDB.connection, localDB.connection), levels_(localDB.connection),
-      stages_(localDB.connection), solutions_(localDB.connection), texts_(localDB.connection),
-      feedback_(playerDB.connection) {
+LocalDB::LocalDB(LocalDBOptions options) :
+    localDB(Constants::LOCAL_DB_FILENAME, WithDefaults(options).packageFolder, options.dataFolder,
+            DatabaseFileCheck::ContentTables()),
+    playerDB(Constants::PLAYER_DB_FILENAME, WithDefaults(options).packageFolder, options.dataFolder,
+             DatabaseFileCheck::PlayerTables()),
+    options_(WithDefaults(std::move(options))),
+    ownPrefs_(options_.preferences ? nullptr : std::make_unique<platform::Preferences>()),
+    prefs_(options_.preferences ? *options_.preferences : *ownPrefs_), appVersion_(options_.appVersion),
+    marks_(playerDB.connection, localDB.connection), levels_(localDB.connection), stages_(localDB.connection),
+    solutions_(localDB.connection), texts_(localDB.connection), feedback_(playerDB.connection) {
     LocalDBSetup(*this).Run();
 }
 
@@ -98,11 +97,14 @@ int LocalDB::NumberOf(const std::string& text) {
 
 void LocalDB::CheckContent() {
     contentProblem_.clear();
-    if (!localDB.connection.IsOpen()) contentProblem_ = "the content file could not be opened";
-    else if (!playerDB.connection.IsOpen()) contentProblem_ = "the player file could not be opened";
+    if (!localDB.connection.IsOpen())
+        contentProblem_ = "the content file could not be opened";
+    else if (!playerDB.connection.IsOpen())
+        contentProblem_ = "the player file could not be opened";
     else if (auto rows = localDB.connection.Query("SELECT COUNT(*) AS n FROM Level"); !rows || rows->empty())
         contentProblem_ = "the content file cannot be read";
-    else if (rows->front().Int("n") == 0) contentProblem_ = "the content file holds no levels";
+    else if (rows->front().Int("n") == 0)
+        contentProblem_ = "the content file holds no levels";
     if (!contentProblem_.empty()) Logger::Error("LocalDB is not usable: " + contentProblem_);
 }
 
@@ -111,7 +113,8 @@ LevelData LocalDB::GetLevelDataForLevel(const Level& level) {
     if (!level.leveldata.empty()) read = LevelData::FromJson(level.leveldata);
     LevelData data = read ? std::move(*read) : LevelData();
     if (!read) data.level_id = level.id;
-    if (data.level_id == 0) data.level_id = level.id;
+    if (data.level_id == 0)
+        data.level_id = level.id;
     else if (data.level_id > 0 && data.level_id != level.id)
         Logger::Warning("level_id mismatch:" + std::to_string(level.id) + " " + std::to_string(data.level_id));
     if (data.ConvertOldSoilItems()) Logger::Log("new soil items:" + std::to_string(data.soilItems.size()));
@@ -126,7 +129,8 @@ std::vector<Level> LocalDB::GetShowroomLevels() {
 
 void LocalDB::RemoveLevelsNotLive() {
     levels_.RemoveLevelsNotLive();
-    prefs_.SetString("recent_levels", DbDate::FormatLocal(std::chrono::system_clock::now() - std::chrono::hours(24 * 7)));
+    prefs_.SetString("recent_levels",
+                     DbDate::FormatLocal(std::chrono::system_clock::now() - std::chrono::hours(24 * 7)));
 }
 
 StageReleaseRules LocalDB::ReleaseRules() const {

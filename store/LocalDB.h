@@ -102,7 +102,9 @@ public:
     void UpdateLevelData(int level_id, const std::string& leveldata, int uploaded) {
         levels_.UpdateLevelData(level_id, leveldata, uploaded);
     }
-    void UpdateLevelState(int level_id, int state, int uploaded) { levels_.UpdateLevelState(level_id, state, uploaded); }
+    void UpdateLevelState(int level_id, int state, int uploaded) {
+        levels_.UpdateLevelState(level_id, state, uploaded);
+    }
     void UpdateLevelLastChange(int level_id, const std::string& last_change) {
         levels_.UpdateLevelLastChange(level_id, last_change);
     }
@@ -121,9 +123,8 @@ public:
     // Stages.
     std::optional<Stage> GetStageForID(int stage_id) override { return stages_.GetStageForID(stage_id); }
     int GetPickerIDforStageID(int stage_id) { return stages_.GetPickerIDforStageID(stage_id); }
-    void UpdateStage(int stage_id, const std::string& title, const std::string& last_change, int state,
-                     int theme_index, const std::string& stagedata, int required_score_to_unlock, float sort_order,
-                     int picker_id) {
+    void UpdateStage(int stage_id, const std::string& title, const std::string& last_change, int state, int theme_index,
+                     const std::string& stagedata, int required_score_to_unlock, float sort_order, int picker_id) {
         stages_.UpdateStage(stage_id, title, last_change, state, theme_index, stagedata, required_score_to_unlock,
                             sort_order, picker_id);
     }
@@ -149,7 +150,9 @@ public:
     }
 
     // Texts, products, settings.
-    std::optional<Localization> GetLocalizationForKey(std::string_view key) { return texts_.GetLocalizationForKey(key); }
+    std::optional<Localization> GetLocalizationForKey(std::string_view key) {
+        return texts_.GetLocalizationForKey(key);
+    }
     std::optional<Product> GetProduct(std::string_view pack_name) { return texts_.GetProduct(pack_name); }
     void UpdateLocalization(std::string_view key, std::string_view language, std::string_view val) {
         texts_.UpdateLocalization(key, language, val);

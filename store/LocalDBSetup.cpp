@@ -71,8 +71,10 @@ void LocalDBSetup::MigrateOldInstall(bool contentExisted, bool playerExisted) {
     if (RunMigrationFrom(db_.localDB.persistentPath.string())) return;
     // Keep the old progress until it has been carried over.
     fs::copy_file(db_.localDB.persistentPath, pending, fs::copy_options::overwrite_existing, ec);
-    if (ec) Logger::Error("the old progress could not be kept aside: " + ec.message());
-    else Logger::Error("the old progress is kept in " + pending.string() + " and carried over at the next start");
+    if (ec)
+        Logger::Error("the old progress could not be kept aside: " + ec.message());
+    else
+        Logger::Error("the old progress is kept in " + pending.string() + " and carried over at the next start");
 }
 
 bool LocalDBSetup::RunMigrationFrom(const std::string& file) {
@@ -88,8 +90,10 @@ bool LocalDBSetup::RunMigrationFrom(const std::string& file) {
 void LocalDBSetup::PrepareContent(bool versionChanged) {
     // The version moves on only once this version's content is in place, so a
     // failed copy is tried again at the next start.
-    if (db_.localDB.CopyToPersistent(versionChanged)) db_.prefs_.SetString("last_app_version", db_.appVersion_);
-    else Logger::Error("LocalDB001.db: the content of this version could not be installed");
+    if (db_.localDB.CopyToPersistent(versionChanged))
+        db_.prefs_.SetString("last_app_version", db_.appVersion_);
+    else
+        Logger::Error("LocalDB001.db: the content of this version could not be installed");
     // Never created here: a missing file stays missing and is reported.
     db_.localDB.connection.Open(db_.localDB.persistentPath, Database::OpenMode::ReadWrite);
 }

@@ -21,10 +21,9 @@ struct LocalDB::User {
     int isCompensated = 0;
 
     static auto Fields() {
-        return std::make_tuple(Col("id", &User::id), Col("stars", &User::stars),
-                               Col("CavesUnlocked", &User::CavesUnlocked),
-                               Col("HappinessMeterValue", &User::HappinessMeterValue),
-                               Col("Furnituredetails", &User::Furnituredetails), Col("coins", &User::coins),
-                               Col("isCompensated", &User::isCompensated));
+        return std::make_tuple(
+            Col("id", &User::id), Col("stars", &User::stars), Col("CavesUnlocked", &User::CavesUnlocked),
+            Col("HappinessMeterValue", &User::HappinessMeterValue), Col("Furnituredetails", &User::Furnituredetails),
+            Col("coins", &User::coins), Col("isCompensated", &User::isCompensated));
     }
 };

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> kStatsColumns = {"level_id", "restarts", "unlocked", "solved",
-                                                       "solution_unlocked", "p1", "p2", "p3",
-                                                       "solved_times", "time_spent", "stars", "uploaded"};
+constexpr std::array<const char*, 12> kStatsColumns = {"level_id",          "restarts",   "unlocked", "solved",
+                                                       "solution_unlocked", "p1",         "p2",       "p3",
+                                                       "solved_times",      "time_spent", "stars",    "uploaded"};
 constexpr const char* kStatsInsert =
     "INSERT INTO LevelStats (level_id, restarts, unlocked, solved, solution_unlocked, p1, p2, p3, solved_times, "
     "time_spent, stars, uploaded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -37,7 +37,8 @@ bool OldInstallMigration::CopyRows(Database& to, const char* table, const DbRows
 
 bool OldInstallMigration::CopyProgressFromLocalDBToPlayerDB(Database& from, Database& to) {
     const auto stats = from.Query("SELECT * FROM LevelStats");
-    const auto feedback = from.Query("SELECT * FROM LevelFeedback WHERE id >= ?", {std::int64_t{kFirstFeedbackIdCarried}});
+    const auto feedback =
+        from.Query("SELECT * FROM LevelFeedback WHERE id >= ?", {std::int64_t{kFirstFeedbackIdCarried}});
     if (!stats || !feedback) {
         Logger::Error("old progress could not be read: " + from.LastError());
         return false;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/GameGlobals.h"
-#include "store/records/Level.h"
 #include "store/PlayerPrefKeys.h"
 #include "store/meta/IAnalyticsHooks.h"
 #include "store/meta/ICrashMetadata.h"
 #include "store/meta/IGameHooks.h"
 #include "store/progress/IPlayerDataStore.h"
+#include "store/records/Level.h"
 
 using K = PlayerPrefKeys;
 
@@ -20,8 +20,7 @@ constexpr int kDailyPuzzleStage = -2;
 constexpr int kFirstCreditedStageId = 100;
 } // namespace
 
-PlayerData::PlayerData(platform::Preferences& prefs, StoreServices services)
-    : prefs_(prefs), services_(services) {
+PlayerData::PlayerData(platform::Preferences& prefs, StoreServices services) : prefs_(prefs), services_(services) {
     Init();
 }
 

@@ -31,9 +31,10 @@ void Tell(CommandContext& ctx, CommandForm form, std::vector<CommandForms::Value
 
 ServerLink::ServerLink(std::unique_ptr<platform::IHttpClient> http, ServerSettings settings, LocalDB& localDB,
                        PlayerData* player, IServerReporting* reporting, ServerLinkHooks hooks,
-                       SignInHooks signInHooks)
-    : connection_(std::move(http), std::move(settings), reporting), ctx_{connection_, localDB, player, std::move(hooks)},
-      signIn_(std::make_unique<::SignIn>(ctx_, *this, std::move(signInHooks))) {
+                       SignInHooks signInHooks) :
+    connection_(std::move(http), std::move(settings), reporting),
+    ctx_{connection_, localDB, player, std::move(hooks)},
+    signIn_(std::make_unique<::SignIn>(ctx_, *this, std::move(signInHooks))) {
     auto outer = std::move(ctx_.hooks.levelSyncCompleted);
     ctx_.hooks.levelSyncCompleted = [this, outer] {
         isLevelSyncCompleted = true;
@@ -86,8 +87,7 @@ void ServerLink::UploadFurnitureDetails(const std::string& furnitureDetailsJson)
 void ServerLink::UploadLevelStats(const LevelStats& stats, bool important, Reply done) {
     // Rows made before the first sign-in go once the server has named the player.
     if (ctx_.localDB.user_id.empty() || ctx_.localDB.user_id == "0") {
-        Logger::Log(":: ServerLink :: statistics of level " + std::to_string(stats.level_id) +
-                    " wait for the sign-in");
+        Logger::Log(":: ServerLink :: statistics of level " + std::to_string(stats.level_id) + " wait for the sign-in");
         if (done) done(false);
         return;
     }

@@ -30,8 +30,9 @@ bool SolutionQueries::UpdateSolution(int level_id, const std::string& solution, 
             return false;
         }
     }
-    const int changed = db_.Execute("UPDATE LevelSolution SET last_change = ?, solution = ?, uploaded = ? WHERE level_id = ?",
-                                    {last_change, stored, std::int64_t{uploaded}, std::int64_t{level_id}});
+    const int changed =
+        db_.Execute("UPDATE LevelSolution SET last_change = ?, solution = ?, uploaded = ? WHERE level_id = ?",
+                    {last_change, stored, std::int64_t{uploaded}, std::int64_t{level_id}});
     if (changed == Database::kError) return false;
     if (changed > 0) return true;
     LevelSolution row{level_id, stored, last_change, uploaded};

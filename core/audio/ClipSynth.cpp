@@ -78,14 +78,17 @@ platform::AudioClip ClipSynth::Render(const ClipRecipe& recipe, int sampleRate) 
     if (length == 0 || sampleRate <= 0) return clip;
     const auto extra = recipe.loop ? std::min(length, static_cast<std::size_t>(kCrossfadeSeconds * sampleRate)) : 0;
     std::vector<float> samples = Synthesise(recipe, sampleRate, length + extra, recipe.seconds);
-    if (recipe.loop) CloseLoop(samples, length);
-    else FadeEdges(samples, static_cast<std::size_t>(kEdgeSeconds * static_cast<float>(sampleRate)));
+    if (recipe.loop)
+        CloseLoop(samples, length);
+    else
+        FadeEdges(samples, static_cast<std::size_t>(kEdgeSeconds * static_cast<float>(sampleRate)));
 
     float loudest = 0.0f;
     for (float s : samples) loudest = std::max(loudest, std::fabs(s));
     const float gain = loudest > 0.0f ? std::clamp(recipe.peak, 0.0f, 1.0f) / loudest : 0.0f;
     clip.samples.reserve(length);
     for (float s : samples)
-        clip.samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(s * gain * 32767.0f), -32767L, 32767L)));
+        clip.samples.push_back(
+            static_cast<std::int16_t>(std::clamp(std::lround(s * gain * 32767.0f), -32767L, 32767L)));
     return clip;
 }

@@ -12,7 +12,7 @@ public:
     static constexpr float tallRatio = 0.5565967f;
 
     struct Input {
-        float fieldOfView = 60.0f;   // vertical, degrees
+        float fieldOfView = 60.0f; // vertical, degrees
         float cameraAspect = 0.5625f;
         float screenRatio = 0.5625f; // width / height
         float tilt = 0.0f;

@@ -34,9 +34,7 @@ constexpr Part kParts[] = {
 void Add(FlatShapeMesh& shapes, const Part& p, float grow, glm::vec4 color) {
     switch (p.kind) {
     case Part::Capsule: shapes.AddCapsule(p.a, p.b, p.radius + grow, color); break;
-    case Part::Box:
-        shapes.AddRoundedRect(p.a - glm::vec2(grow), p.b + glm::vec2(grow), p.radius + grow, color);
-        break;
+    case Part::Box: shapes.AddRoundedRect(p.a - glm::vec2(grow), p.b + glm::vec2(grow), p.radius + grow, color); break;
     case Part::Disc: shapes.AddDisc(p.a, p.radius + grow, color); break;
     }
 }

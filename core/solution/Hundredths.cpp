@@ -19,6 +19,4 @@ std::int32_t Hundredths::FromFloat(float value) {
     return static_cast<std::int32_t>(scaled);
 }
 
-float Hundredths::ToFloat(std::int32_t value) {
-    return static_cast<float>(value) * 0.01f;
-}
+float Hundredths::ToFloat(std::int32_t value) { return static_cast<float>(value) * 0.01f; }

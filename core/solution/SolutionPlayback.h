@@ -25,11 +25,11 @@ public:
     std::int32_t minerState = 0;
 
     SolutionPlayback() = default;
-    SolutionPlayback(PlaybackItem item_, std::int32_t itemIndex, glm::vec2 pos, float angle_,
-                     PlaybackAction action_, std::int32_t minerState_);
+    SolutionPlayback(PlaybackItem item_, std::int32_t itemIndex, glm::vec2 pos, float angle_, PlaybackAction action_,
+                     std::int32_t minerState_);
     // Only x and y of a world position are kept.
-    SolutionPlayback(PlaybackItem item_, std::int32_t itemIndex, glm::vec3 pos, float angle_,
-                     PlaybackAction action_, std::int32_t minerState_);
+    SolutionPlayback(PlaybackItem item_, std::int32_t itemIndex, glm::vec3 pos, float angle_, PlaybackAction action_,
+                     std::int32_t minerState_);
 
     glm::vec2 ToVector2() const;
     glm::vec3 ToVector3(float z) const;

@@ -9,7 +9,7 @@
 namespace {
 constexpr float kDotZ = -0.7f;
 constexpr float kLineZ = -1.0f;
-}
+} // namespace
 
 void SolutionScript::Awake() { line_ = gameObject().AddComponent<engine::LineRenderer>(); }
 

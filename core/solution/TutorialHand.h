@@ -10,7 +10,7 @@
 namespace engine {
 class Animator;
 class MeshRenderer;
-}
+} // namespace engine
 
 // The animated hand over the level: it walks a recorded finger path on the
 // guided first level and, with the staff option, follows the finger. Its

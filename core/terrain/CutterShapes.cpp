@@ -41,8 +41,8 @@ IntPath CutterShapes::GetRoundedCornerPath(glm::vec2 pos, float radius, int angl
     float R = scale * radius;
     IntPath path;
     for (int j = 0; j < 10; ++j) {
-        float phi = static_cast<float>(angle) * GJMath::PI / 180.0f +
-                    static_cast<float>(j) * (GJMath::PI / 2.0f) / 10.0f;
+        float phi =
+            static_cast<float>(angle) * GJMath::PI / 180.0f + static_cast<float>(j) * (GJMath::PI / 2.0f) / 10.0f;
         path.push_back(TerrainPath::PointFrom(R * std::cos(phi) + pos.x * scale, R * std::sin(phi) + pos.y * scale));
     }
     float cx = pos.x * scale, cy = pos.y * scale;

@@ -2,21 +2,23 @@
 
 #include <string>
 
+#include "core/EditState.h"
 #include "core/GameGlobals.h"
 #include "core/Logger.h"
 #include "core/terrain/RockPoly.h"
 #include "core/terrain/SandPoly.h"
 #include "core/terrain/SoilCube.h"
 #include "core/terrain/Terrain.h"
-#include "core/EditState.h"
 #include "engine/Scene.h"
 
 void GridEditor::HandleEditSand(const engine::Touch& touch, glm::vec2 world) {
     std::vector<engine::GameObject*> hits = terrain_.HitCells(world);
     if (touch.phase == engine::TouchPhase::Began) {
         if (hits.empty()) return;
-        if (EditState::current.editSandTool1) currentSandType = 1;
-        else if (EditState::current.editSandTool2) currentSandType = 2;
+        if (EditState::current.editSandTool1)
+            currentSandType = 1;
+        else if (EditState::current.editSandTool2)
+            currentSandType = 2;
         for (engine::GameObject* hit : hits) Apply(hit);
     } else if (touch.phase == engine::TouchPhase::Moved) {
         if (currentSandType <= 0) {

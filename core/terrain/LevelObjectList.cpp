@@ -16,7 +16,8 @@ bool LevelObjectList::Remove(const engine::GameObject* object) {
 }
 
 bool LevelObjectList::Contains(const engine::GameObject* object) const {
-    return object && std::any_of(objects_.begin(), objects_.end(), [&](const auto& ref) { return ref.get() == object; });
+    return object &&
+           std::any_of(objects_.begin(), objects_.end(), [&](const auto& ref) { return ref.get() == object; });
 }
 
 std::vector<engine::GameObject*> LevelObjectList::Objects() const {

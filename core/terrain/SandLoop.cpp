@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/GJLerp.h"
+#include "core/PlayerSwitches.h"
 #include "core/terrain/ISandSound.h"
 #include "engine/Time.h"
-#include "core/PlayerSwitches.h"
 
 void SandLoop::Restart(glm::vec2 cutPosition) {
     sandLoopSource_.SetPosition({cutPosition.x, cutPosition.y, 0.0f});

@@ -55,8 +55,8 @@ float SandMeshBuilder::BuildFace(engine::Mesh& mesh, const IntPath& path, const 
     return tri.area;
 }
 
-void SandMeshBuilder::BuildBevel(engine::Mesh& mesh, const std::vector<std::vector<glm::vec2>>& rings,
-                                 float frontDepth, float backDepth) {
+void SandMeshBuilder::BuildBevel(engine::Mesh& mesh, const std::vector<std::vector<glm::vec2>>& rings, float frontDepth,
+                                 float backDepth) {
     std::size_t edges = 0;
     for (const std::vector<glm::vec2>& poly : rings)
         if (poly.size() >= 2) edges += poly.size();

@@ -37,8 +37,7 @@ void TerrainBuilder::Build(std::vector<std::int32_t> soilItems, bool editSandMod
     RoundCorners(soilItems, rows);
 }
 
-void TerrainBuilder::BuildCells(const std::vector<std::int32_t>& grid, int rows, bool editSandMode,
-                                float screenRatio) {
+void TerrainBuilder::BuildCells(const std::vector<std::int32_t>& grid, int rows, bool editSandMode, float screenRatio) {
     const bool narrow = screenRatio < narrowScreenRatio;
     for (int x = 0; x < kColumns; ++x) {
         for (int y = 0; y < rows; ++y) {

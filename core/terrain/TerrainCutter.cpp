@@ -5,12 +5,12 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/EditState.h"
 #include "core/terrain/CutterShapes.h"
 #include "core/terrain/DiggingEffects.h"
 #include "core/terrain/OutlineClipper.h"
 #include "core/terrain/SandPoly.h"
 #include "core/terrain/Terrain.h"
-#include "core/EditState.h"
 #include "engine/GameObject.h"
 
 bool TerrainCutter::CutRoundedLine(glm::vec2 fromPos, glm::vec2 toPos, float radius, bool animated) {
@@ -107,7 +107,6 @@ bool TerrainCutter::cutHole(glm::vec2 cutPosition, SandPoly& poly, const IntPath
         }
     }
     const int amount = static_cast<int>(std::ceil(removed * 0.2));
-    if (amount >= 1 && animated && EditState::current.gravelOn && effects_)
-        effects_->Play(cutPosition, amount, radius);
+    if (amount >= 1 && animated && EditState::current.gravelOn && effects_) effects_->Play(cutPosition, amount, radius);
     return amount >= 1;
 }

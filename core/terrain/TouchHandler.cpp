@@ -4,14 +4,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/EditState.h"
 #include "core/GameGlobals.h"
 #include "core/camera/ScreenMapping.h"
-#include "core/terrain/GridEditor.h"
-#include "core/terrain/ITouchRuntime.h"
 #include "core/solution/ISolutionTouch.h"
 #include "core/solution/TutorialHand.h"
+#include "core/terrain/GridEditor.h"
+#include "core/terrain/ITouchRuntime.h"
 #include "core/terrain/TerrainCutter.h"
-#include "core/EditState.h"
 
 using engine::TouchPhase;
 
@@ -30,7 +30,8 @@ void TouchHandler::HandleTouch(const engine::Touch& touch, double now) {
     }
     const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (editing && !ended) {
-        if (began || touch.phase == TouchPhase::Moved) gridEditor->HandleEditSand(touch, mapping_.ScreenToWorld(touch.position));
+        if (began || touch.phase == TouchPhase::Moved)
+            gridEditor->HandleEditSand(touch, mapping_.ScreenToWorld(touch.position));
         return;
     }
     if (solution) solution->ResumeGuidedLevel();

@@ -18,8 +18,8 @@ public:
     static constexpr float controlSlopPixels = 10.0f;
     static constexpr double holdForFastForward = 0.5;
 
-    TouchHandler(ITouchRuntime& runtime, TerrainCutter& cutter, const ScreenMapping& mapping)
-        : runtime_(runtime), cutter_(cutter), mapping_(mapping) {}
+    TouchHandler(ITouchRuntime& runtime, TerrainCutter& cutter, const ScreenMapping& mapping) :
+        runtime_(runtime), cutter_(cutter), mapping_(mapping) {}
 
     glm::vec2 fromTouchPos{0.0f};
     double touchTime = 0.0;

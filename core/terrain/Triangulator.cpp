@@ -104,9 +104,7 @@ private:
 
 class EarClipper {
 public:
-    EarClipper(NodePool& nodes, std::vector<int>& triangles) : nodes_(nodes), triangles_(triangles) {
-        nodes_.Reset();
-    }
+    EarClipper(NodePool& nodes, std::vector<int>& triangles) : nodes_(nodes), triangles_(triangles) { nodes_.Reset(); }
 
     // A ring of the points; counter-clockwise for the outline, clockwise for holes.
     Node* Ring(const IntPath& path, int firstIndex, bool counterClockwise) {
@@ -115,7 +113,8 @@ public:
         int n = static_cast<int>(path.size());
         for (int k = 0; k < n; ++k) {
             int j = (ccw == counterClockwise) ? k : n - 1 - k;
-            last = Insert(firstIndex + j, path[static_cast<std::size_t>(j)].X, path[static_cast<std::size_t>(j)].Y, last);
+            last =
+                Insert(firstIndex + j, path[static_cast<std::size_t>(j)].X, path[static_cast<std::size_t>(j)].Y, last);
         }
         if (last && Same(last, last->next)) {
             Remove(last);
@@ -314,7 +313,8 @@ private:
                 InTriangle(hy < my ? hx : qxi, hy, mx, my, hy < my ? qxi : hx, hy, p->x, p->y)) {
                 double tan = std::abs(static_cast<double>(hy - p->y)) / static_cast<double>(hx - p->x);
                 if (LocallyInside(p, hole) &&
-                    (tan < tanMin || (tan == tanMin && (p->x > m->x || (p->x == m->x && SectorContainsSector(m, p)))))) {
+                    (tan < tanMin ||
+                     (tan == tanMin && (p->x > m->x || (p->x == m->x && SectorContainsSector(m, p)))))) {
                     m = p;
                     tanMin = tan;
                 }

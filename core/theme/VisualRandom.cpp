@@ -5,6 +5,4 @@ std::mt19937& VisualRandom::engine() {
     return source;
 }
 
-float VisualRandom::Range(float min, float max) {
-    return std::uniform_real_distribution<float>(min, max)(engine());
-}
+float VisualRandom::Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(engine()); }

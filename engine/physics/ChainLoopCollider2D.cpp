@@ -46,8 +46,8 @@ void ChainLoopCollider2D::CreateShapes() {
         for (const glm::vec2& p : loops_[i]) loop.push_back(ToBody(p + offset()));
         loop = ConvexShapes::Clean(loop);
         if (loop.size() < 3 || physmath::SignedArea2(loop) == 0.0f) {
-            platform::Log::Error("ChainLoopCollider2D on " + gameObject().ToString() + ": loop " +
-                                 std::to_string(i) + " has fewer than 3 distinct points or no area, skipped");
+            platform::Log::Error("ChainLoopCollider2D on " + gameObject().ToString() + ": loop " + std::to_string(i) +
+                                 " has fewer than 3 distinct points or no area, skipped");
             continue;
         }
         built_.push_back(std::move(loop));

@@ -33,7 +33,7 @@ protected:
 
 private:
     std::vector<std::vector<glm::vec2>> loops_;
-    std::vector<std::vector<b2Vec2>> built_; // in body space, as made
+    std::vector<std::vector<b2Vec2>> built_;       // in body space, as made
     b2Vec2 lower_{0.0f, 0.0f}, upper_{0.0f, 0.0f}; // their bounds
 };
 

@@ -134,8 +134,8 @@ void Collider2D::Build() {
     }
     const b2Transform& xf = body_->GetTransform();
     const float angle = body_->GetAngle();
-    const glm::mat4 bodyToWorld = glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(xf.p.x, xf.p.y, 0.0f)),
-                                              angle, glm::vec3(0.0f, 0.0f, 1.0f));
+    const glm::mat4 bodyToWorld = glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(xf.p.x, xf.p.y, 0.0f)), angle,
+                                              glm::vec3(0.0f, 0.0f, 1.0f));
     toBody_ = glm::inverse(bodyToWorld) * t.localToWorldMatrix();
     CreateShapes();
     built_ = true;
@@ -203,9 +203,7 @@ float Collider2D::RadiusScale() const {
     return std::max(sx, sy);
 }
 
-bool Collider2D::Mirrored() const {
-    return toBody_[0][0] * toBody_[1][1] - toBody_[1][0] * toBody_[0][1] < 0.0f;
-}
+bool Collider2D::Mirrored() const { return toBody_[0][0] * toBody_[1][1] - toBody_[1][0] * toBody_[0][1] < 0.0f; }
 
 void Collider2D::AddShape(const b2Shape& shape) {
     b2FixtureDef def;

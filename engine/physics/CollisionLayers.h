@@ -20,7 +20,7 @@ public:
 
     // Returns false (logged) for an out-of-range layer or a name already used by another layer.
     bool SetLayerName(int layer, std::string name);
-    int NameToLayer(std::string_view name) const; // -1 when no layer has that name
+    int NameToLayer(std::string_view name) const;    // -1 when no layer has that name
     const std::string& LayerToName(int layer) const; // empty when unnamed or out of range
     // Unknown names are logged and left out.
     LayerMask GetMask(std::initializer_list<std::string_view> names) const;

@@ -17,9 +17,7 @@ namespace engine {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 glm::vec2 VelocityOf(const Collider2D& c) {
     const Rigidbody2D* rb = c.attachedRigidbody();
@@ -69,12 +67,11 @@ void ContactTracker::Collect(b2World& world) {
         current_.push_back(t);
     }
     // Several Box2D contacts (chain edges, child shapes) make one pair: the first in the world's order speaks for it.
-    std::sort(current_.begin(), current_.end(), [](const Touch& x, const Touch& y) {
-        return x.key != y.key ? x.key < y.key : x.order < y.order;
-    });
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                   current_.end());
+    std::sort(current_.begin(), current_.end(),
+              [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
+    current_.erase(
+        std::unique(current_.begin(), current_.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+        current_.end());
 
     std::size_t i = 0, j = 0;
     while (i < previous_.size() || j < current_.size()) {

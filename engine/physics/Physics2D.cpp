@@ -48,16 +48,16 @@ bool ValidLength(const char* query, const char* what, float value) {
 }
 
 bool ValidRadius(const char* query, float radius) {
-    return std::isfinite(radius) ? ValidLength(query, "radius", radius)
-                                 : (platform::Log::Error(std::string("Physics2D.") + query + ": radius not finite"),
-                                    false);
+    return std::isfinite(radius)
+               ? ValidLength(query, "radius", radius)
+               : (platform::Log::Error(std::string("Physics2D.") + query + ": radius not finite"), false);
 }
 
 } // namespace
 
-Physics2D::Physics2D(Scene& scene)
-    : scene_(scene), listeners_(std::make_unique<WorldListeners>(layers_)),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+Physics2D::Physics2D(Scene& scene) :
+    scene_(scene), listeners_(std::make_unique<WorldListeners>(layers_)),
+    world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactFilter(listeners_.get());
     world_->SetDestructionListener(listeners_.get());
     world_->SetAllowSleeping(true);
@@ -249,8 +249,8 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     return First(hits);
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
-                                                LayerMask mask, const Rigidbody2D* ignore) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
+                                                const Rigidbody2D* ignore) {
     std::vector<RaycastHit2D> hits;
     if (!ValidPoint("RaycastAll", origin) || !ValidPoint("RaycastAll", direction) ||
         !ValidLength("RaycastAll", "distance", distance))
@@ -260,8 +260,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 dire
     return hits;
 }
 
-RaycastHit2D Physics2D::CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance,
-                                   LayerMask mask, const Rigidbody2D* ignore) {
+RaycastHit2D Physics2D::CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance, LayerMask mask,
+                                   const Rigidbody2D* ignore) {
     std::vector<RaycastHit2D> hits;
     if (!ValidPoint("CircleCast", origin) || !ValidPoint("CircleCast", direction) ||
         !ValidRadius("CircleCast", radius) || !ValidLength("CircleCast", "distance", distance))
@@ -271,8 +271,8 @@ RaycastHit2D Physics2D::CircleCast(glm::vec2 origin, float radius, glm::vec2 dir
     return First(hits);
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(glm::vec2 origin, float radius, glm::vec2 direction,
-                                                   float distance, LayerMask mask, const Rigidbody2D* ignore) {
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(glm::vec2 origin, float radius, glm::vec2 direction, float distance,
+                                                   LayerMask mask, const Rigidbody2D* ignore) {
     std::vector<RaycastHit2D> hits;
     if (!ValidPoint("CircleCastAll", origin) || !ValidPoint("CircleCastAll", direction) ||
         !ValidRadius("CircleCastAll", radius) || !ValidLength("CircleCastAll", "distance", distance))

@@ -13,9 +13,7 @@ glm::quat FromZAngle(float radians) {
     return glm::quat(std::cos(radians * 0.5f), 0.0f, 0.0f, std::sin(radians * 0.5f));
 }
 
-bool IsPlanar(const glm::quat& rotation) {
-    return std::fabs(rotation.x) < 1e-6f && std::fabs(rotation.y) < 1e-6f;
-}
+bool IsPlanar(const glm::quat& rotation) { return std::fabs(rotation.x) < 1e-6f && std::fabs(rotation.y) < 1e-6f; }
 
 float SignedArea2(const std::vector<b2Vec2>& loop) {
     float area = 0.0f;

@@ -321,8 +321,10 @@ void PhysicsQuery2D::BuildHollowIndex() {
         bool any = false;
         for (const b2Fixture* f : c->fixtures())
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                if (any) box.Combine(f->GetAABB(child));
-                else box = f->GetAABB(child);
+                if (any)
+                    box.Combine(f->GetAABB(child));
+                else
+                    box = f->GetAABB(child);
                 any = true;
             }
         // No body of its own, no proxies or bounds far away: try it every time.
@@ -332,8 +334,10 @@ void PhysicsQuery2D::BuildHollowIndex() {
             hollowMoving_.push_back(i);
             continue;
         }
-        const std::int64_t x0 = HollowCellOf(box.lowerBound.x, kHollowCell), x1 = HollowCellOf(box.upperBound.x, kHollowCell);
-        const std::int64_t y0 = HollowCellOf(box.lowerBound.y, kHollowCell), y1 = HollowCellOf(box.upperBound.y, kHollowCell);
+        const std::int64_t x0 = HollowCellOf(box.lowerBound.x, kHollowCell),
+                           x1 = HollowCellOf(box.upperBound.x, kHollowCell);
+        const std::int64_t y0 = HollowCellOf(box.lowerBound.y, kHollowCell),
+                           y1 = HollowCellOf(box.upperBound.y, kHollowCell);
         for (std::int64_t x = x0; x <= x1; ++x)
             for (std::int64_t y = y0; y <= y1; ++y) hollowGrid_[HollowCellKey(x, y)].push_back({i, box});
     }
@@ -344,13 +348,14 @@ const std::vector<std::uint32_t>& PhysicsQuery2D::HollowCandidates(b2Vec2 point)
     if (!hollowIndexValid_) BuildHollowIndex();
     hollowCandidates_ = hollowMoving_;
     if (std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) < 1e6f && std::fabs(point.y) < 1e6f) {
-        const auto cell = hollowGrid_.find(
-            HollowCellKey(HollowCellOf(point.x, kHollowCell), HollowCellOf(point.y, kHollowCell)));
+        const auto cell =
+            hollowGrid_.find(HollowCellKey(HollowCellOf(point.x, kHollowCell), HollowCellOf(point.y, kHollowCell)));
         if (cell != hollowGrid_.end()) {
             const std::size_t moving = hollowCandidates_.size();
             for (const HollowBox& h : cell->second)
                 if (BoxContains(h.box, point)) hollowCandidates_.push_back(h.position);
-            std::inplace_merge(hollowCandidates_.begin(), hollowCandidates_.begin() + static_cast<std::ptrdiff_t>(moving),
+            std::inplace_merge(hollowCandidates_.begin(),
+                               hollowCandidates_.begin() + static_cast<std::ptrdiff_t>(moving),
                                hollowCandidates_.end());
         }
     } else {
@@ -361,8 +366,7 @@ const std::vector<std::uint32_t>& PhysicsQuery2D::HollowCandidates(b2Vec2 point)
     return hollowCandidates_;
 }
 
-void PhysicsQuery2D::AddHollowContaining(b2Vec2 point, const Filter& filter, bool all,
-                                         std::vector<Collider2D*>& out) {
+void PhysicsQuery2D::AddHollowContaining(b2Vec2 point, const Filter& filter, bool all, std::vector<Collider2D*>& out) {
     if (!all && !out.empty()) return;
     for (std::uint32_t position : HollowCandidates(point)) {
         Collider2D* c = hollow_[position];

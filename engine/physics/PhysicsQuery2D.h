@@ -44,8 +44,8 @@ public:
 
     void Raycast(glm::vec2 origin, glm::vec2 direction, float distance, const Filter& filter, bool all,
                  std::vector<RaycastHit2D>& out);
-    void CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance, const Filter& filter,
-                    bool all, std::vector<RaycastHit2D>& out);
+    void CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance, const Filter& filter, bool all,
+                    std::vector<RaycastHit2D>& out);
     void OverlapPoint(glm::vec2 point, const Filter& filter, bool all, std::vector<Collider2D*>& out);
     void OverlapShape(const b2Shape& shape, const b2Transform& xf, glm::vec2 center, const Filter& filter, bool all,
                       std::vector<Collider2D*>& out);

@@ -19,8 +19,8 @@ void PolygonCollider2D::CreateShapes() {
     for (const glm::vec2& p : points_) outline.push_back(ToBody(p + offset()));
     std::vector<std::vector<b2Vec2>> convex;
     if (!ConvexShapes::Split(outline, convex)) {
-        platform::Log::Error("PolygonCollider2D on " + gameObject().ToString() + ": " +
-                             std::to_string(points_.size()) + " points make no usable polygon, no shape");
+        platform::Log::Error("PolygonCollider2D on " + gameObject().ToString() + ": " + std::to_string(points_.size()) +
+                             " points make no usable polygon, no shape");
         return;
     }
     for (const auto& poly : convex) {

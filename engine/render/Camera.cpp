@@ -34,8 +34,8 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     // Pose without scale; the flip turns the camera's +z forward into GL's -z.
-    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) *
-                           glm::mat4_cast(transform().rotation());
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
 }
 

@@ -5,9 +5,7 @@
 namespace engine {
 namespace {
 
-platform::MeshData View(const Mesh& m) {
-    return {m.vertices(), m.normals(), m.uv(), m.colors(), m.triangles()};
-}
+platform::MeshData View(const Mesh& m) { return {m.vertices(), m.normals(), m.uv(), m.colors(), m.triangles()}; }
 
 platform::TextureData View(const Texture& t, bool withPixels) {
     return {t.width(), t.height(), withPixels ? t.image().pixels() : std::span<const std::uint8_t>{}, t.repeat,

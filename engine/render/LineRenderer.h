@@ -13,8 +13,8 @@ class LineRenderer : public Renderer {
 public:
     float width = 0.2f;
     glm::vec4 color{1.0f};
-    bool loop = false;          // joins the last point to the first
-    bool useWorldSpace = true;  // else the points are in the object's space
+    bool loop = false;         // joins the last point to the first
+    bool useWorldSpace = true; // else the points are in the object's space
 
     void SetPositions(std::vector<glm::vec3> positions);
     const std::vector<glm::vec3>& positions() const { return positions_; }

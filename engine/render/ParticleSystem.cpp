@@ -69,8 +69,9 @@ void ParticleSystem::AppendRenderItems(const Camera&, std::vector<RenderItem>& o
         const glm::vec4 c = startColor + (endColor - startColor) * t;
         const auto base = static_cast<std::uint32_t>(vertices.size());
         // The camera looks along z, so quads in the xy plane face it.
-        vertices.insert(vertices.end(), {p.position + glm::vec3(-half, -half, 0), p.position + glm::vec3(half, -half, 0),
-                                         p.position + glm::vec3(half, half, 0), p.position + glm::vec3(-half, half, 0)});
+        vertices.insert(vertices.end(),
+                        {p.position + glm::vec3(-half, -half, 0), p.position + glm::vec3(half, -half, 0),
+                         p.position + glm::vec3(half, half, 0), p.position + glm::vec3(-half, half, 0)});
         uv.insert(uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         colors.insert(colors.end(), 4, c);
         triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

@@ -21,12 +21,12 @@ struct Particle {
 // visual: directions come from an unseeded generator, never the level's.
 class ParticleSystem : public Renderer {
 public:
-    float emissionRate = 10.0f;    // particles per second while playing
-    float startLifetime = 1.0f;    // seconds
-    float startSpeed = 2.0f;       // world units per second
+    float emissionRate = 10.0f; // particles per second while playing
+    float startLifetime = 1.0f; // seconds
+    float startSpeed = 2.0f;    // world units per second
     glm::vec3 direction{0.0f, 1.0f, 0.0f};
-    float spreadAngle = 360.0f;    // degrees around `direction`, in the xy plane
-    glm::vec3 gravity{0.0f};       // world units per second squared
+    float spreadAngle = 360.0f; // degrees around `direction`, in the xy plane
+    glm::vec3 gravity{0.0f};    // world units per second squared
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float startSize = 0.5f;

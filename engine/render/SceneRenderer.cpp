@@ -44,9 +44,8 @@ bool SceneRenderer::KeptDraw::operator==(const KeptDraw& o) const {
 }
 
 bool SceneRenderer::KeptPicture::operator==(const KeptPicture& o) const {
-    return size == o.size && setup.clearColor == o.setup.clearColor &&
-           setup.lightDirection == o.setup.lightDirection && setup.lightColor == o.setup.lightColor &&
-           setup.ambientColor == o.setup.ambientColor && draws == o.draws;
+    return size == o.size && setup.clearColor == o.setup.clearColor && setup.lightDirection == o.setup.lightDirection &&
+           setup.lightColor == o.setup.lightColor && setup.ambientColor == o.setup.ambientColor && draws == o.draws;
 }
 
 SceneRenderer::~SceneRenderer() {

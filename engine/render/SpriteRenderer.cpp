@@ -20,8 +20,8 @@ std::shared_ptr<const Mesh> SpriteRenderer::UnitQuad() {
 std::shared_ptr<Material> SpriteRenderer::MakeDefaultMaterial() const { return Material::Transparent("Sprite"); }
 
 void SpriteRenderer::AppendRenderItems(const Camera&, std::vector<RenderItem>& out) {
-    const glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * size, 0.0f)),
-                                       glm::vec3(size, 1.0f));
+    const glm::mat4 local =
+        glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * size, 0.0f)), glm::vec3(size, 1.0f));
     RenderItem item = MakeItem(UnitQuad(), transform().localToWorldMatrix() * local);
     if (sprite) item.texture = sprite;
     item.color *= color;

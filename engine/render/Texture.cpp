@@ -23,12 +23,12 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 
 } // namespace
 
-Texture::Texture(int width, int height, std::string name)
-    : name(std::move(name)), width_(AtLeastOne(width, this->name)), height_(AtLeastOne(height, this->name)),
-      image_(width_, height_), id_(NextId()) {}
+Texture::Texture(int width, int height, std::string name) :
+    name(std::move(name)), width_(AtLeastOne(width, this->name)), height_(AtLeastOne(height, this->name)),
+    image_(width_, height_), id_(NextId()) {}
 
-Texture::Texture(platform::Image image, std::string name)
-    : name(std::move(name)), width_(image.width()), height_(image.height()), image_(std::move(image)), id_(NextId()) {}
+Texture::Texture(platform::Image image, std::string name) :
+    name(std::move(name)), width_(image.width()), height_(image.height()), image_(std::move(image)), id_(NextId()) {}
 
 std::shared_ptr<Texture> Texture::FromImage(platform::Image image, std::string name) {
     if (image.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <glm/glm.hpp>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 

@@ -11,7 +11,8 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 } // namespace
 
 float ValueNoise::Lattice(int x, int y) const {
-    std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
+    std::uint32_t h =
+        seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;

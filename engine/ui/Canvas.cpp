@@ -41,8 +41,8 @@ glm::vec2 Canvas::size() const {
 }
 
 UIRect Canvas::SafeRect() const {
-    const glm::vec4 insets = renderMode == RenderMode::ScreenSpace ? scene().engine().input().safeAreaInsets
-                                                                   : glm::vec4(0.0f);
+    const glm::vec4 insets =
+        renderMode == RenderMode::ScreenSpace ? scene().engine().input().safeAreaInsets : glm::vec4(0.0f);
     const float s = scaleFactor();
     return {glm::vec2(insets.x, insets.y) / s, size() - glm::vec2(insets.z, insets.w) / s};
 }

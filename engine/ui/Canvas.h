@@ -10,7 +10,7 @@
 namespace engine {
 class Camera;
 class Scene;
-}
+} // namespace engine
 
 namespace engine::ui {
 

@@ -9,7 +9,7 @@ namespace engine {
 class Camera;
 class GpuResourceCache;
 class Scene;
-}
+} // namespace engine
 
 namespace engine::ui {
 

@@ -16,8 +16,7 @@ Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent
 UIRect RectTransform::LocalRect(const UIRect& parentRect) const {
     const glm::vec2 span = parentRect.size();
     const glm::vec2 size = (anchorMax - anchorMin) * span + sizeDelta;
-    const glm::vec2 pivotAt =
-        parentRect.min + (anchorMin + (anchorMax - anchorMin) * pivot) * span + anchoredPosition;
+    const glm::vec2 pivotAt = parentRect.min + (anchorMin + (anchorMax - anchorMin) * pivot) * span + anchoredPosition;
     const glm::vec2 min = pivotAt - pivot * size;
     return {min, min + size};
 }
@@ -54,7 +53,9 @@ UIRect RectTransform::ScreenRect() const {
     return out;
 }
 
-void RectTransform::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { Place(anchor, anchor, position, size); }
+void RectTransform::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    Place(anchor, anchor, position, size);
+}
 
 void RectTransform::Place(glm::vec2 anchor, glm::vec2 pivotAt, glm::vec2 position, glm::vec2 size) {
     anchorMin = anchorMax = anchor;

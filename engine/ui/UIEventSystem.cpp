@@ -64,7 +64,8 @@ Graphic* UIEventSystem::Raycast(Scene& scene, glm::vec2 pixel) {
         const UIRect everything{glm::vec2(-1e30f), glm::vec2(1e30f)};
         Collect(canvas.gameObject(), everything, hits);
         for (auto h = hits.rbegin(); h != hits.rend(); ++h)
-            if (h->rect.Contains(point) && h->clip.Contains(point) && CanvasGroup::BlocksRaycastsAbove(h->graphic->gameObject()))
+            if (h->rect.Contains(point) && h->clip.Contains(point) &&
+                CanvasGroup::BlocksRaycastsAbove(h->graphic->gameObject()))
                 return h->graphic;
     }
     return nullptr;

@@ -19,10 +19,11 @@ std::shared_ptr<const Texture> Shape(int size, float cornerRadius, const char* n
             // Distance outside a rounded square of half-size `half - 1`.
             const float qx = std::abs(x + 0.5f - half) - (half - 1.0f - cornerRadius);
             const float qy = std::abs(y + 0.5f - half) - (half - 1.0f - cornerRadius);
-            const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
-                                  std::min(std::max(qx, qy), 0.0f) - cornerRadius;
+            const float outside =
+                std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - cornerRadius;
             const float a = std::clamp(0.5f - outside, 0.0f, 1.0f);
-            const std::size_t o = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
+            const std::size_t o =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
             px[o] = px[o + 1] = px[o + 2] = 255;
             px[o + 3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
         }

@@ -15,18 +15,20 @@ namespace {
 
 TweenEngine& Tweens(const Component& c) { return c.scene().engine().tweens(); }
 
-TweenHandle Between(RectTransform& rect, glm::vec2 from, glm::vec2 to, float duration, glm::vec2 RectTransform::*field) {
+TweenHandle Between(RectTransform& rect, glm::vec2 from, glm::vec2 to, float duration,
+                    glm::vec2 RectTransform::*field) {
     RectTransform* target = &rect;
-    return Tweens(rect).Value(0.0f, 1.0f, duration,
-                              [target, from, to, field](float t) { target->*field = glm::mix(from, to, t); },
-                              &rect.gameObject());
+    return Tweens(rect).Value(
+        0.0f, 1.0f, duration, [target, from, to, field](float t) { target->*field = glm::mix(from, to, t); },
+        &rect.gameObject());
 }
 
 } // namespace
 
 TweenHandle UITween::Fade(CanvasGroup& group, float to, float duration) {
     CanvasGroup* g = &group;
-    return Tweens(group).Fade([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, to, duration, &group.gameObject());
+    return Tweens(group).Fade([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, to, duration,
+                              &group.gameObject());
 }
 
 TweenHandle UITween::Fade(Graphic& graphic, float to, float duration) {

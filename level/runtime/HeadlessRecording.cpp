@@ -1,9 +1,9 @@
 #include "level/runtime/HeadlessRecording.h"
 
-#include "level/GameManager.h"
 #include "core/solution/SolutionCodec.h"
-#include "level/solution/SolutionDriver.h"
 #include "core/solution/SolutionJson.h"
+#include "level/GameManager.h"
+#include "level/solution/SolutionDriver.h"
 
 void HeadlessRecording::Begin(GameManager& game) {
     game_ = &game;

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "level/runtime/HeadlessLevelRun.h"
 #include "core/solution/Solution.h"
+#include "level/runtime/HeadlessLevelRun.h"
 
 class GameManager;
 

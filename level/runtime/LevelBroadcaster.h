@@ -12,8 +12,8 @@ class LevelBroadcaster {
 public:
     enum Targets : unsigned { Obstacles = 1, Miners = 2, Exit = 4, All = 7 };
 
-    LevelBroadcaster(engine::GameObject* obstacles, engine::GameObject* miners, engine::GameObject* exit)
-        : obstacles_(obstacles), miners_(miners), exit_(exit) {}
+    LevelBroadcaster(engine::GameObject* obstacles, engine::GameObject* miners, engine::GameObject* exit) :
+        obstacles_(obstacles), miners_(miners), exit_(exit) {}
 
     // Returns the number of handlers that ran.
     int Send(std::string_view message, unsigned targets = All, const std::any& arg = {}) const;

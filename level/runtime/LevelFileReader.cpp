@@ -47,7 +47,8 @@ std::optional<LevelFileReader::Content> LevelFileReader::FromJson(const Json& js
         }
         definition = &json["leveldata"];
         Level row;
-        if (!JsonText::ReadInt(json, "id", row.id, error) || !JsonText::ReadInt(json, "stage_id", row.stage_id, error) ||
+        if (!JsonText::ReadInt(json, "id", row.id, error) ||
+            !JsonText::ReadInt(json, "stage_id", row.stage_id, error) ||
             !JsonText::ReadInt(json, "state", row.state, error) ||
             !JsonText::ReadInt(json, "difficulty", row.difficulty, error))
             return std::nullopt;

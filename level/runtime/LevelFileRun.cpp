@@ -6,18 +6,18 @@
 #include "core/theme/ThemeCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIEventSystem.h"
 #include "level/GameManager.h"
 #include "level/runtime/HeadlessRecording.h"
 #include "level/startup/CaveBackdrop.h"
 #include "level/templates/PrefabManager.h"
 #include "screens/GameOverTipScript.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UIEventSystem.h"
 #include "screens/GameView.h"
 #include "screens/UIManager.h"
 
-LevelFileRun::LevelFileRun(const LevelFileReader::Content& level, Options options)
-    : level_(level), options_(std::move(options)), store_(level.row, options_.stages), strokes_(options_.digs) {}
+LevelFileRun::LevelFileRun(const LevelFileReader::Content& level, Options options) :
+    level_(level), options_(std::move(options)), store_(level.row, options_.stages), strokes_(options_.digs) {}
 
 void LevelFileRun::Build(engine::Scene& scene) {
     CaveBackdrop::Build(scene);

@@ -10,7 +10,7 @@
 namespace engine {
 class Engine;
 class Scene;
-}
+} // namespace engine
 class GameManager;
 class HeadlessRecording;
 

@@ -46,14 +46,16 @@ SurfaceLook RuntimeObstacleHost::surfaceLook() const {
     return {game_.bgTexture, game_.bgBump, game_.bgColor, game_.skyColor};
 }
 
-SurfaceLook RuntimeObstacleHost::sandLook() const { return {game_.sandTexture, nullptr, game_.sandColor, game_.skyColor}; }
+SurfaceLook RuntimeObstacleHost::sandLook() const {
+    return {game_.sandTexture, nullptr, game_.sandColor, game_.skyColor};
+}
 
 SurfaceLook RuntimeObstacleHost::rockLook() const {
     return {game_.rockTexture, game_.rockBump, game_.rockColor, game_.skyColor};
 }
 
 std::optional<ObstacleHost::GameViewSpot> RuntimeObstacleHost::ShowOnGameView(engine::GameObject& effect,
-                                                                               glm::vec3 world) {
+                                                                              glm::vec3 world) {
     const engine::Camera* camera = engine::Camera::FindMain(game_.scene());
     if (!camera) return std::nullopt;
     const glm::vec3 at = camera->WorldToScreenPoint(world);

@@ -1,12 +1,12 @@
 #include "level/runtime/RuntimeTouchHost.h"
 
 #include "engine/Time.h"
+#include "engine/ui/UIEventSystem.h"
 #include "level/GameManager.h"
 #include "level/runtime/ILevelFlowStore.h"
-#include "screens/TutorialManager.h"
-#include "engine/ui/UIEventSystem.h"
 #include "screens/GameView.h"
 #include "screens/LevelPlateScript.h"
+#include "screens/TutorialManager.h"
 
 bool RuntimeTouchHost::physicsPaused() const { return game_.physicsPaused; }
 
@@ -16,7 +16,9 @@ bool RuntimeTouchHost::fastForward() const { return game_.fastForward; }
 void RuntimeTouchHost::BeginFastForward() { game_.BeginFastForward(); }
 void RuntimeTouchHost::EndFastForward() { game_.EndFastForward(); }
 void RuntimeTouchHost::MinersPlanPaths() { game_.MinersPlanPaths(); }
-bool RuntimeTouchHost::IsOverScreenControl(int fingerId) const { return engine::ui::UIEventSystem::IsPointerOverControl(fingerId); }
+bool RuntimeTouchHost::IsOverScreenControl(int fingerId) const {
+    return engine::ui::UIEventSystem::IsPointerOverControl(fingerId);
+}
 
 double RuntimeTouchHost::lastActiveTime() const { return game_.lastActiveTime; }
 void RuntimeTouchHost::SetLastActiveTime(double now) { game_.lastActiveTime = now; }

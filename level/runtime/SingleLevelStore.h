@@ -9,11 +9,9 @@
 // the player's is read or kept.
 class SingleLevelStore : public ILevelBuildStore {
 public:
-    explicit SingleLevelStore(std::optional<Level> row, std::vector<Stage> stages = {})
-        : row_(std::move(row)), stages_(std::move(stages)) {}
-    std::optional<Level> GetLevelForID(int id) override {
-        return row_ && row_->id == id ? row_ : std::nullopt;
-    }
+    explicit SingleLevelStore(std::optional<Level> row, std::vector<Stage> stages = {}) :
+        row_(std::move(row)), stages_(std::move(stages)) {}
+    std::optional<Level> GetLevelForID(int id) override { return row_ && row_->id == id ? row_ : std::nullopt; }
     std::optional<Stage> GetStageForID(int id) override {
         for (const Stage& stage : stages_)
             if (stage.id == id) return stage;

@@ -35,7 +35,8 @@ std::vector<engine::Touch> StrokeTouches::ToScreen(const ScreenMapping& mapping,
         touch.fingerId = 1;
         touch.position = mapping.WorldToScreen(s.world);
         const bool began = s.phase == engine::TouchPhase::Began;
-        touch.deltaPosition = began || i == 0 ? glm::vec2(0.0f) : touch.position - mapping.WorldToScreen(samples_[i - 1].world);
+        touch.deltaPosition =
+            began || i == 0 ? glm::vec2(0.0f) : touch.position - mapping.WorldToScreen(samples_[i - 1].world);
         touch.phase = s.phase;
         touches.push_back(touch);
     }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "level/GameManager.h"
 #include "core/solution/ISolutionTouch.h"
 #include "core/solution/SolutionCursor.h"
 #include "core/terrain/TouchHandler.h"
 #include "engine/Time.h"
+#include "level/GameManager.h"
 
 engine::Routine AutoTouchSimulator::Co_AutoSimulateTouch() {
     co_await engine::WaitForFixedUpdate{};
@@ -34,8 +34,10 @@ void AutoTouchSimulator::Tick(float timeScale) {
     }
     Pass();
     if (!game_.isShowingSolution) return;
-    if (cursor_.solutionDragIndex < 3) ++cursor_.solutionDragIndex;
-    else cursor_.solutionDragIndex += static_cast<int>(std::ceil(timeScale));
+    if (cursor_.solutionDragIndex < 3)
+        ++cursor_.solutionDragIndex;
+    else
+        cursor_.solutionDragIndex += static_cast<int>(std::ceil(timeScale));
 }
 
 void AutoTouchSimulator::Pass() {
@@ -46,6 +48,8 @@ void AutoTouchSimulator::Pass() {
         return;
     }
     const bool ended = fakeTouch.phase == engine::TouchPhase::Ended || fakeTouch.phase == engine::TouchPhase::Canceled;
-    if (ended) touches_.TouchEnded();
-    else touches_.TouchMoved(fakeTouch.position);
+    if (ended)
+        touches_.TouchEnded();
+    else
+        touches_.TouchMoved(fakeTouch.position);
 }

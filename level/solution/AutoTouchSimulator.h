@@ -12,8 +12,8 @@ class AutoTouchSimulator {
 public:
     static constexpr int fakeFingerId = 10;
 
-    AutoTouchSimulator(GameManager& game, SolutionCursor& cursor, ISolutionTouch& touches)
-        : game_(game), cursor_(cursor), touches_(touches) {}
+    AutoTouchSimulator(GameManager& game, SolutionCursor& cursor, ISolutionTouch& touches) :
+        game_(game), cursor_(cursor), touches_(touches) {}
 
     engine::Touch fakeTouch{fakeFingerId, {0.0f, 0.0f}, {0.0f, 0.0f}, engine::TouchPhase::Ended};
 

@@ -36,7 +36,8 @@ void DeferredRockBreaks::Clear() {
 }
 
 engine::Routine DeferredRockBreaks::Co_BreakObjects() {
-    std::vector<BreakableObject> batch = breakableObjects ? std::move(*breakableObjects) : std::vector<BreakableObject>{};
+    std::vector<BreakableObject> batch =
+        breakableObjects ? std::move(*breakableObjects) : std::vector<BreakableObject>{};
     breakableObjects.reset();
     for (const BreakableObject& b : batch) {
         co_await engine::WaitForSeconds{interval};

@@ -1,9 +1,9 @@
 #include "level/solution/GuidedDrag.h"
 
+#include "core/EditState.h"
 #include "level/GameManager.h"
 #include "level/ILevelBuildStore.h"
 #include "level/solution/SolutionPlayer.h"
-#include "core/EditState.h"
 
 bool GuidedDrag::IsFirstLevel(int level_id) const {
     if (!game_.store) return false;

@@ -10,8 +10,7 @@ void HandGuidance::Begin() {
     solutionDragTutPause = 0;
 }
 
-void HandGuidance::Step(TutorialHand* hand, const std::vector<DragPos>& dragList, int solutionDragIndex,
-                        bool touched) {
+void HandGuidance::Step(TutorialHand* hand, const std::vector<DragPos>& dragList, int solutionDragIndex, bool touched) {
     const int count = static_cast<int>(dragList.size());
     if (solutionDragIndex < 0 || solutionDragIndex >= count) return;
     if (touched && fingerOffPath) {

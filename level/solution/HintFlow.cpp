@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "level/GameManager.h"
+#include "core/EditState.h"
 #include "core/Logger.h"
-#include "level/solution/ISolutionStore.h"
 #include "core/solution/SolutionCodec.h"
+#include "level/GameManager.h"
+#include "level/solution/ISolutionStore.h"
 #include "level/solution/SolutionDriver.h"
-#include "core/EditState.h"
-#include "core/EditState.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "screens/UIManager.h"
 #include "store/PlayerData.h"
@@ -48,7 +47,8 @@ void HintFlow::HintButtonTapped(bool free) {
     if (game_.playerData) game_.playerData->IsSolutionFtueDisplayed = true;
     if (!free && !unlocked && store) {
         if (GJAnalyticsManager::instance)
-            GJAnalyticsManager::instance->SpendEvent("Solutions", 1, balance, "Hint Button", "Level " + std::to_string(id));
+            GJAnalyticsManager::instance->SpendEvent("Solutions", 1, balance, "Hint Button",
+                                                     "Level " + std::to_string(id));
         store->ChangeSolutionBalance(-1);
         store->MarkSolutionUnlocked(id);
     }

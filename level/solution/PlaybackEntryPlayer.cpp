@@ -1,15 +1,15 @@
 #include "level/solution/PlaybackEntryPlayer.h"
 
-#include "level/GameManager.h"
 #include "core/Logger.h"
+#include "core/solution/SolutionPlayback.h"
+#include "level/GameManager.h"
 #include "level/runtime/LevelBroadcaster.h"
 #include "level/solution/DeferredRockBreaks.h"
-#include "core/solution/SolutionPlayback.h"
 #include "miners/MinerScript.h"
 #include "objects/BombScript.h"
 #include "objects/BreakableRockScript.h"
-#include "objects/IceBoxScript.h"
 #include "objects/BumperScript.h"
+#include "objects/IceBoxScript.h"
 #include "objects/ObstacleScript.h"
 #include "objects/fire/FlamableScript.h"
 
@@ -52,9 +52,12 @@ FlamableScript* PlaybackEntryPlayer::GetFlamable(const SolutionPlayback& entry) 
 void PlaybackEntryPlayer::Fire(const SolutionPlayback& entry) {
     FlamableScript* flamable = GetFlamable(entry);
     if (!flamable) return;
-    if (entry.action == PlaybackAction::FireOn) flamable->FireOn();
-    else if (entry.action == PlaybackAction::FireOff) flamable->FireOff();
-    else flamable->FireDone();
+    if (entry.action == PlaybackAction::FireOn)
+        flamable->FireOn();
+    else if (entry.action == PlaybackAction::FireOff)
+        flamable->FireOff();
+    else
+        flamable->FireDone();
 }
 
 void PlaybackEntryPlayer::Explode(int index) {
@@ -89,7 +92,8 @@ void PlaybackEntryPlayer::Exit(int index) {
 void PlaybackEntryPlayer::CollectBreaks(const SolutionPlayback& entry) {
     for (engine::GameObject* object : game_.levelObjects.Objects()) {
         auto* rock = object->GetComponent<BreakableRockScript>();
-        if (rock && rock->index == entry.i) breaks_.Collect({engine::Ref<BreakableRockScript>(rock), entry.x, entry.y, entry.angle});
+        if (rock && rock->index == entry.i)
+            breaks_.Collect({engine::Ref<BreakableRockScript>(rock), entry.x, entry.y, entry.angle});
         // Ice shatters at once: nothing of it flies into the next break.
         auto* ice = object->GetComponent<IceBoxScript>();
         if (ice && ice->obstacleScript && ice->obstacleScript->index == entry.i)

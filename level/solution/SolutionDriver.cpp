@@ -1,13 +1,13 @@
 #include "level/solution/SolutionDriver.h"
 
-#include "level/GameManager.h"
 #include "core/solution/RecordedDragFollower.h"
 #include "core/solution/RecordingMarker.h"
 #include "core/solution/TutorialHand.h"
+#include "level/GameManager.h"
 
-SolutionDriver::SolutionDriver(GameManager& game)
-    : recorder(game), player(game), hint(game, *this), autoTouch(game, player.cursor, *this), guided(game, player),
-      game_(game) {}
+SolutionDriver::SolutionDriver(GameManager& game) :
+    recorder(game), player(game), hint(game, *this), autoTouch(game, player.cursor, *this), guided(game, player),
+    game_(game) {}
 
 void SolutionDriver::SetStore(ISolutionStore* solutionStore) {
     store = solutionStore;
@@ -47,8 +47,10 @@ void SolutionDriver::TouchBegan() {
 void SolutionDriver::TouchEnded() {
     if (!game_.AutoSimulateTouch() && FingersDown() > 1) return;
     player.guidance.fingerOffPath = false;
-    if (game_.isRecordingSolution) recorder.CloseSection();
-    else if (game_.isPlayingSolution) player.TouchEnded();
+    if (game_.isRecordingSolution)
+        recorder.CloseSection();
+    else if (game_.isPlayingSolution)
+        player.TouchEnded();
 }
 
 bool SolutionDriver::TouchMoved(glm::vec2 pos) {
@@ -62,8 +64,8 @@ bool SolutionDriver::TouchMoved(glm::vec2 pos) {
     const int before = player.cursor.solutionDragIndex;
     const bool pressed = RecordedDragFollower::Follow(player.cursor, game_.cutter(), pos, automatic);
     if (player.guidance.solutionDragTut && !automatic)
-        player.guidance.fingerOffPath = player.cursor.solutionDragIndex == before &&
-                                        !RecordedDragFollower::IsNear(player.cursor, pos);
+        player.guidance.fingerOffPath =
+            player.cursor.solutionDragIndex == before && !RecordedDragFollower::IsNear(player.cursor, pos);
     if (game_.tutHand) game_.tutHand->SetPressed(pressed);
     return true;
 }

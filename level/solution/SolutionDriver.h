@@ -1,8 +1,8 @@
 #pragma once
+#include "core/solution/ISolutionTouch.h"
 #include "level/solution/AutoTouchSimulator.h"
 #include "level/solution/GuidedDrag.h"
 #include "level/solution/HintFlow.h"
-#include "core/solution/ISolutionTouch.h"
 #include "level/solution/SolutionPlayer.h"
 #include "level/solution/SolutionRecorder.h"
 

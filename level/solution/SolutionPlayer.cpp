@@ -2,19 +2,20 @@
 
 #include <string>
 
-#include "level/GameManager.h"
 #include "core/Logger.h"
-#include "level/runtime/LevelBroadcaster.h"
 #include "core/solution/SolutionScript.h"
 #include "core/solution/TutorialHand.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "level/GameManager.h"
+#include "level/runtime/LevelBroadcaster.h"
 #include "objects/ExitScript.h"
 
 namespace {
 
 LevelBroadcaster LevelOf(const GameManager& game) {
-    return LevelBroadcaster(game.obstaclesParent, game.minersParent, game.exitDoor ? &game.exitDoor->gameObject() : nullptr);
+    return LevelBroadcaster(game.obstaclesParent, game.minersParent,
+                            game.exitDoor ? &game.exitDoor->gameObject() : nullptr);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/solution/SolutionCursor.h"
+#include "engine/Routine.h"
 #include "level/solution/DeferredRockBreaks.h"
 #include "level/solution/HandGuidance.h"
 #include "level/solution/PlaybackEntryPlayer.h"
-#include "core/solution/SolutionCursor.h"
-#include "engine/Routine.h"
 
 class GameManager;
 class SolutionScript;

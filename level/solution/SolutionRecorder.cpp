@@ -1,14 +1,14 @@
 #include "level/solution/SolutionRecorder.h"
 
-#include "level/GameManager.h"
 #include "core/Logger.h"
-#include "level/runtime/LevelBroadcaster.h"
-#include "level/solution/ISolutionStore.h"
 #include "core/solution/RecordingMarker.h"
-#include "core/terrain/TouchHandler.h"
 #include "core/solution/SolutionJson.h"
+#include "core/terrain/TouchHandler.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "level/GameManager.h"
+#include "level/runtime/LevelBroadcaster.h"
+#include "level/solution/ISolutionStore.h"
 #include "objects/ExitScript.h"
 #include "store/PlayerData.h"
 

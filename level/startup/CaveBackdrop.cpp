@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "level/GameManager.h"
 #include "core/camera/CameraScript.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTextures.h"
+#include "level/GameManager.h"
 
 namespace {
 
@@ -69,11 +69,12 @@ void CaveBackdrop::Build(engine::Scene& scene) {
 TextureConfig CaveBackdrop::Textures() {
     using engine::ProceduralTextures;
     // Drawn once: every level of the run shares them.
-    static const TextureConfig config{{
-        Named(ProceduralTextures::Sand(), "SandA"), Named(ProceduralTextures::SandLayers(), "SandB"),
-        Named(ProceduralTextures::SandPebbles(), "SandC"), Named(ProceduralTextures::Rock(), "Rock"),
-        Named(ProceduralTextures::RockBump(), "RockBump"), Named(ProceduralTextures::RockLayers(), "RockB"),
-        Named(ProceduralTextures::RockLayers(256, true), "RockBBump"), Named(ProceduralTextures::RockCrystal(), "RockC"),
-        Named(ProceduralTextures::RockCrystal(256, true), "RockCBump")}};
+    static const TextureConfig config{
+        {Named(ProceduralTextures::Sand(), "SandA"), Named(ProceduralTextures::SandLayers(), "SandB"),
+         Named(ProceduralTextures::SandPebbles(), "SandC"), Named(ProceduralTextures::Rock(), "Rock"),
+         Named(ProceduralTextures::RockBump(), "RockBump"), Named(ProceduralTextures::RockLayers(), "RockB"),
+         Named(ProceduralTextures::RockLayers(256, true), "RockBBump"),
+         Named(ProceduralTextures::RockCrystal(), "RockC"),
+         Named(ProceduralTextures::RockCrystal(256, true), "RockCBump")}};
     return config;
 }

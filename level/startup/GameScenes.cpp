@@ -2,61 +2,61 @@
 
 #include <cstdlib>
 
-#include "level/GameManager.h"
+#include "core/GameGlobals.h"
+#include "core/LocalizationManager.h"
+#include "core/Logger.h"
+#include "core/camera/OptimizeFPS.h"
+#include "core/theme/HapticManager.h"
 #include "core/theme/ThemeCatalogue.h"
-#include "level/templates/PrefabManager.h"
-#include "level/solution/LocalDBSolutionStore.h"
-#include "level/solution/SolutionDriver.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
-#include "screens/GameOverView.h"
-#include "screens/GameView.h"
-#include "screens/LevelCompleteView.h"
-#include "screens/CheatsManager.h"
-#include "screens/LoadingScreen.h"
-#include "screens/InsaneView.h"
-#include "screens/MainView.h"
-#include "screens/StageView.h"
-#include "screens/MessageToast.h"
-#include "screens/NoInternetPopup.h"
-#include "screens/AdPlaceholderView.h"
-#include "screens/AlertView.h"
-#include "screens/ConsentDialogView.h"
-#include "screens/GameplayUpdatePopup.h"
-#include "screens/NoCoinsPopup.h"
-#include "screens/NotEnoughStarsPopup.h"
-#include "screens/PopupView.h"
-#include "screens/UIScreenHooks.h"
-#include "screens/UpdatePopup.h"
-#include "screens/TutorialDialogView.h"
-#include "screens/TutorialManager.h"
-#include "store/meta/IRemoteValues.h"
-#include "store/meta/ITutorialManager.h"
-#include "screens/UIManager.h"
+#include "level/GameManager.h"
+#include "level/solution/LocalDBSolutionStore.h"
+#include "level/solution/SolutionDriver.h"
 #include "level/startup/CaveBackdrop.h"
 #include "level/startup/GameSession.h"
 #include "level/startup/LoaderScript.h"
 #include "level/startup/LocalDBLevelStore.h"
 #include "level/startup/MainSceneScript.h"
 #include "level/startup/ServerLinkScript.h"
-#include "core/LocalizationManager.h"
-#include "core/camera/OptimizeFPS.h"
-#include "core/theme/HapticManager.h"
+#include "level/templates/PrefabManager.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/CrashMetadata.h"
 #include "monetisation/GJAdsManager.h"
+#include "monetisation/GJAnalyticsManager.h"
 #include "monetisation/GJGDPRManager.h"
 #include "platform/services/RegionCode.h"
-#include "core/GameGlobals.h"
-#include "core/Logger.h"
-#include "monetisation/GJAnalyticsManager.h"
+#include "screens/AdPlaceholderView.h"
+#include "screens/AlertView.h"
+#include "screens/CheatsManager.h"
+#include "screens/ConsentDialogView.h"
+#include "screens/GameOverView.h"
+#include "screens/GameView.h"
+#include "screens/GameplayUpdatePopup.h"
+#include "screens/InsaneView.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainView.h"
+#include "screens/MessageToast.h"
+#include "screens/NoCoinsPopup.h"
+#include "screens/NoInternetPopup.h"
+#include "screens/NotEnoughStarsPopup.h"
+#include "screens/PopupView.h"
+#include "screens/StageView.h"
+#include "screens/TutorialDialogView.h"
+#include "screens/TutorialManager.h"
+#include "screens/UIManager.h"
+#include "screens/UIScreenHooks.h"
+#include "screens/UpdatePopup.h"
 #include "store/LocalDB.h"
 #include "store/LocalDBOptions.h"
-#include "store/ServerLink.h"
 #include "store/RemoteConfigHandler.h"
+#include "store/ServerLink.h"
+#include "store/meta/IRemoteValues.h"
+#include "store/meta/ITutorialManager.h"
 #include "store/timers/GlobalTimer.h"
 #include "store/timers/ServerTimer.h"
 
@@ -133,15 +133,19 @@ void AddServices(engine::Scene& scene, GameSession& session) {
 void AddPopups(engine::Scene& scene, GameSession& session, GameManager& game) {
     engine::GameObject& popups = AddCanvas(scene, "PopupCanvas", kPopupCanvasOrder);
     scene.CreateObject("PopupView", &popups)->AddComponent<PopupView>();
-    scene.CreateObject("AlertView", &popups)->AddComponent<AlertView>()->hideBannerAd = [&game] { game.HideBannerAd(); };
+    scene.CreateObject("AlertView", &popups)->AddComponent<AlertView>()->hideBannerAd = [&game] {
+        game.HideBannerAd();
+    };
     scene.CreateObject("NoCoinsPopup", &popups)->AddComponent<NoCoinsPopup>();
     scene.CreateObject("NotEnoughStarsPopup", &popups)->AddComponent<NotEnoughStarsPopup>();
     auto* update = scene.CreateObject("UpdatePopup", &popups)->AddComponent<UpdatePopup>();
     update->remote = &session.remoteValues();
     update->appVersion = LocalDBOptions::BuildAppVersion();
     engine::GameObject& network = AddCanvas(scene, "AdNetworkCanvas", AdPlaceholderView::sortingOrder);
-    scene.CreateObject("AdPlaceholderView", &network)->AddComponent<AdPlaceholderView>()->network = &session.cloud().ads;
-    scene.CreateObject("ConsentDialogView", &network)->AddComponent<ConsentDialogView>()->network = &session.cloud().ads;
+    scene.CreateObject("AdPlaceholderView", &network)->AddComponent<AdPlaceholderView>()->network =
+        &session.cloud().ads;
+    scene.CreateObject("ConsentDialogView", &network)->AddComponent<ConsentDialogView>()->network =
+        &session.cloud().ads;
 }
 
 } // namespace

@@ -2,16 +2,16 @@
 
 #include "level/solution/LocalDBSolutionStore.h"
 #include "level/startup/LocalDBLevelStore.h"
+#include "platform/http/CurlHttpClient.h"
 #include "store/LocalDB.h"
 #include "store/LocalDBOptions.h"
 #include "store/LocalizationDatabase.h"
-#include "platform/http/CurlHttpClient.h"
 #include "store/PlayerData.h"
 #include "store/ServerLink.h"
 
-GameSession::GameSession(std::filesystem::path dataFolder, std::filesystem::path packageFolder)
-    : dataFolder_(std::move(dataFolder)), packageFolder_(std::move(packageFolder)),
-      prefs_(dataFolder_ / preferencesFile), cloud_(dataFolder_ / serviceLogFile) {}
+GameSession::GameSession(std::filesystem::path dataFolder, std::filesystem::path packageFolder) :
+    dataFolder_(std::move(dataFolder)), packageFolder_(std::move(packageFolder)), prefs_(dataFolder_ / preferencesFile),
+    cloud_(dataFolder_ / serviceLogFile) {}
 
 GameSession::~GameSession() {
     serverLink_.reset();

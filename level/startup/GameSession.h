@@ -8,10 +8,10 @@
 #include "monetisation/ServerAnalytics.h"
 #include "monetisation/StoreAnalyticsHooks.h"
 #include "platform/Preferences.h"
-#include "store/meta/StoreServices.h"
-#include "store/server/ServerSettings.h"
 #include "platform/services/SystemConnectivity.h"
 #include "platform/services/simulated/SimulatedCloudServices.h"
+#include "store/meta/StoreServices.h"
+#include "store/server/ServerSettings.h"
 
 namespace engine {
 class Scene;
@@ -45,7 +45,9 @@ public:
     platform::SimulatedCloudServices& cloud() { return cloud_; }
     platform::IConnectivity& connectivity() { return *connectivity_; }
     // Tests put a connection of their own in place.
-    void SetConnectivity(std::unique_ptr<platform::IConnectivity> connectivity) { connectivity_ = std::move(connectivity); }
+    void SetConnectivity(std::unique_ptr<platform::IConnectivity> connectivity) {
+        connectivity_ = std::move(connectivity);
+    }
     LocalDB* localDB() const { return localDB_.get(); }
     PlayerData* playerData() const { return playerData_.get(); }
     LocalDBLevelStore* levelStore() const { return levelStore_.get(); }

@@ -5,10 +5,10 @@
 
 #include "core/Logger.h"
 #include "engine/Time.h"
+#include "level/startup/GameSession.h"
 #include "monetisation/AppHealthAnalytics.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAnalyticsManager.h"
-#include "level/startup/GameSession.h"
 #include "screens/LoadingScreen.h"
 #include "store/RemoteConfigHandler.h"
 #include "store/timers/LoadingStopWatch.h"
@@ -58,8 +58,8 @@ void LoaderScript::InitializeMaxSdk() {
         startAdverts(initialised);
     } catch (const std::exception& e) {
         if (GJAnalyticsManager::instance)
-            AppHealthAnalytics::Fire_AppAdsSDKInitEvent(*GJAnalyticsManager::instance, typeid(e).name(),
-                                                        adsSdkVersion, adsSdkName, "fail", "1", e.what(), "none");
+            AppHealthAnalytics::Fire_AppAdsSDKInitEvent(*GJAnalyticsManager::instance, typeid(e).name(), adsSdkVersion,
+                                                        adsSdkName, "fail", "1", e.what(), "none");
     }
 }
 

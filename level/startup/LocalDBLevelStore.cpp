@@ -41,13 +41,17 @@ bool LocalDBLevelStore::DidSolveLevel(int level_id, const std::vector<int>& gold
 void LocalDBLevelStore::AddTimeSpent(int level_id, float seconds) { db_.AddTimeSpent(level_id, seconds); }
 
 void LocalDBLevelStore::RequestSolution(int level_id) {
-    if (server) server->GetSolution(level_id);
-    else Logger::Log("offline: no solution request for level " + std::to_string(level_id));
+    if (server)
+        server->GetSolution(level_id);
+    else
+        Logger::Log("offline: no solution request for level " + std::to_string(level_id));
 }
 
 void LocalDBLevelStore::ReportLevelSkipped(int level_id) {
-    if (server) server->ReportLevelSkipped(level_id);
-    else Logger::Log("offline: level " + std::to_string(level_id) + " skipped, not reported");
+    if (server)
+        server->ReportLevelSkipped(level_id);
+    else
+        Logger::Log("offline: level " + std::to_string(level_id) + " skipped, not reported");
 }
 
 bool LocalDBLevelStore::IsConnected() { return server && server->IsLoggedIn(); }

@@ -116,8 +116,7 @@ engine::Routine MainSceneScript::Co_SyncUserData() {
         if (ms > 10999)
             hub->CrashException("[Co_SyncUserData] waiting for user data sync took greater than 10 seconds " +
                                 std::to_string(ms) + " MS ");
-        hub->LogEvent("app_eng_performance_sync_user_data",
-                      {platform::AnalyticsParameter::Int("time_in_ms", ms)});
+        hub->LogEvent("app_eng_performance_sync_user_data", {platform::AnalyticsParameter::Int("time_in_ms", ms)});
     }
     FinishUserData();
 }

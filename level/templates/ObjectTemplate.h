@@ -48,9 +48,36 @@ struct LookDef {
 
 // The behaviour component a template carries.
 enum class Behaviour {
-    None, Obstacle, WoodBox, StoneBall, Board, TrapDoor, SeeSaw, Cross, GameOver, Bomb, HeavyButton,
-    BreakableRock, BreakableStone, MetalBox, LavaBall, Ladder, Coin, Tool, LavaBox, WaterBox, Furniture, Sledgehammer,
-    Exit, SandCell, RockCell, SoilCell, Splitter, SplitterPart, WaterDrop, Bubble,
+    None,
+    Obstacle,
+    WoodBox,
+    StoneBall,
+    Board,
+    TrapDoor,
+    SeeSaw,
+    Cross,
+    GameOver,
+    Bomb,
+    HeavyButton,
+    BreakableRock,
+    BreakableStone,
+    MetalBox,
+    LavaBall,
+    Ladder,
+    Coin,
+    Tool,
+    LavaBox,
+    WaterBox,
+    Furniture,
+    Sledgehammer,
+    Exit,
+    SandCell,
+    RockCell,
+    SoilCell,
+    Splitter,
+    SplitterPart,
+    WaterDrop,
+    Bubble,
 };
 
 // Extra components beside the behaviour.
@@ -58,12 +85,28 @@ enum class Companion { None, Bumper, ArcWall, IceBox, Turbine, AirParticle, Wate
 
 // What a part is to its object's behaviour.
 enum class PartRole {
-    None, Model, Pickup, Sparkle, Platform, LeftWall, RightWall, TopWall, BottomWall, ExitWall, FloorStrip,
-    Door, Bar, Splash,
+    None,
+    Model,
+    Pickup,
+    Sparkle,
+    Platform,
+    LeftWall,
+    RightWall,
+    TopWall,
+    BottomWall,
+    ExitWall,
+    FloorStrip,
+    Door,
+    Bar,
+    Splash,
     // A pool's fluid look, its buoyancy for props and for miners, its walls' frame.
-    Fluid, Buoyancy, MinerBuoyancy, Frame,
+    Fluid,
+    Buoyancy,
+    MinerBuoyancy,
+    Frame,
     // A water drop's drawn size and its tail.
-    DropScale, DropTail,
+    DropScale,
+    DropTail,
 };
 
 // A child object. `parent` is the index of an earlier part, or -1 for the root.

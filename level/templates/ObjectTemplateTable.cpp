@@ -73,10 +73,28 @@ ObjectTemplate Pickup(std::string name, B behaviour, std::string pickupTag, floa
     t.toolType = toolType;
     t.parts = {
         // Lifted so the picture stands on what the body rests on instead of sinking into it.
-        PartDef{"Model", "", "", -1, {0, std::max(0.0f, 0.45f * drawn - radius), 0}, {drawn, drawn, 1}, {}, {},
-                Picture(picture), R::Model, false},
-        PartDef{"Pickup", pickupTag, "pickup", -1, {0, 0, 0}, {1, 1, 1}, {}, {Circle(radius + 0.3f, true)}, {},
-                R::Pickup, false},
+        PartDef{"Model",
+                "",
+                "",
+                -1,
+                {0, std::max(0.0f, 0.45f * drawn - radius), 0},
+                {drawn, drawn, 1},
+                {},
+                {},
+                Picture(picture),
+                R::Model,
+                false},
+        PartDef{"Pickup",
+                pickupTag,
+                "pickup",
+                -1,
+                {0, 0, 0},
+                {1, 1, 1},
+                {},
+                {Circle(radius + 0.3f, true)},
+                {},
+                R::Pickup,
+                false},
         PartDef{"Sparkle", "", "", -1, {0, 0, -0.5f}, {1, 1, 1}, {}, {}, {}, R::Sparkle, false},
     };
     return t;
@@ -116,8 +134,17 @@ ObjectTemplate Pool(std::string name, B behaviour, std::string tag, std::string 
     t.colliders = {Box({1, 1}, {0, 0}, true)};
     auto part = [&](std::string partName, std::string partTag, std::string layer, int parent,
                     std::vector<ColliderDef> colliders, LookDef look, R role) {
-        t.parts.push_back(PartDef{std::move(partName), std::move(partTag), std::move(layer), parent, {0, 0, 0}, {1, 1, 1},
-                                  {}, std::move(colliders), look, role, false});
+        t.parts.push_back(PartDef{std::move(partName),
+                                  std::move(partTag),
+                                  std::move(layer),
+                                  parent,
+                                  {0, 0, 0},
+                                  {1, 1, 1},
+                                  {},
+                                  std::move(colliders),
+                                  look,
+                                  role,
+                                  false});
     };
     part("Fluid", "Untagged", "", -1, {}, {}, R::Fluid);
     part("Buoyancy", "Untagged", "", -1, {Box({1, 1}, {0, 0}, true)}, {}, R::Buoyancy);
@@ -142,8 +169,8 @@ ObjectTemplate WaterDrop() {
     for (int i = 0; i < 3; ++i) {
         LookDef segment = Disc({kWater.r, kWater.g, kWater.b, 0.25f + 0.15f * static_cast<float>(i)});
         segment.size = 0.35f + 0.1f * static_cast<float>(i);
-        t.parts.push_back(PartDef{"Tail" + std::to_string(i), "", "", -1, {0, 0, 0.1f}, {1, 1, 1}, {}, {}, segment,
-                                  R::DropTail, false});
+        t.parts.push_back(PartDef{
+            "Tail" + std::to_string(i), "", "", -1, {0, 0, 0.1f}, {1, 1, 1}, {}, {}, segment, R::DropTail, false});
     }
     return t;
 }
@@ -219,12 +246,30 @@ ObjectTemplate Exit() {
         PartDef{"BottomWall", "", "", -1, {0, 0, 1}, {1, 1, 1}, {}, {}, Quad(kWhite), R::BottomWall, false},
         PartDef{"ExitWall", "", "", -1, {0, 4, 1.5f}, {1, 1, 1}, {}, {}, Quad(kWhite), R::ExitWall, false},
         // The lit doorway, in front of the cave wall: it shows as soon as any sand around it goes.
-        PartDef{"Doorway", "", "", -1, {0, 3.6f, -0.3f}, {6.4f, 7.2f, 1}, {}, {}, Picture(PropPicture::ExitDoor),
-                R::None, false},
+        PartDef{"Doorway",
+                "",
+                "",
+                -1,
+                {0, 3.6f, -0.3f},
+                {6.4f, 7.2f, 1},
+                {},
+                {},
+                Picture(PropPicture::ExitDoor),
+                R::None,
+                false},
     };
     for (int i = 0; i < 4; ++i)
-        t.parts.push_back(PartDef{"Floor" + std::to_string(i), "", "", -1, {0, 0.25f * static_cast<float>(i), 0.5f},
-                                  {8, 0.25f, 1}, {}, {}, Quad(kWhite), R::FloorStrip, false});
+        t.parts.push_back(PartDef{"Floor" + std::to_string(i),
+                                  "",
+                                  "",
+                                  -1,
+                                  {0, 0.25f * static_cast<float>(i), 0.5f},
+                                  {8, 0.25f, 1},
+                                  {},
+                                  {},
+                                  Quad(kWhite),
+                                  R::FloorStrip,
+                                  false});
     return t;
 }
 
@@ -246,11 +291,13 @@ ObjectTemplate Ladder() {
 ObjectTemplate Bomb() {
     ObjectTemplate t = Prop("Bomb", B::Bomb, "metal", Dynamic(), Circle(), Picture(PropPicture::Bomb), true);
     t.parts.push_back(PartDef{"Fuse", "", "", -1, {0, 0, 0}, {1, 1, 1}, {}, {}, {}, R::None, false});
-    const std::vector<glm::vec3> rope{{0.0f, 0.45f, 0}, {0.04f, 0.56f, 0}, {0.12f, 0.65f, 0}, {0.22f, 0.7f, 0},
-                                      {0.32f, 0.72f, 0}};
+    const std::vector<glm::vec3> rope{
+        {0.0f, 0.45f, 0}, {0.04f, 0.56f, 0}, {0.12f, 0.65f, 0}, {0.22f, 0.7f, 0}, {0.32f, 0.72f, 0}};
     for (std::size_t i = 0; i < rope.size(); ++i)
-        t.parts.push_back(PartDef{"FusePoint" + std::to_string(i), "", "", 0, rope[i], {1, 1, 1}, {}, {}, {}, R::None, false});
-    t.parts.push_back(PartDef{"Spark", "", "", -1, rope.back(), {0.06f, 0.06f, 1}, {}, {}, Disc(kSpark), R::None, false});
+        t.parts.push_back(
+            PartDef{"FusePoint" + std::to_string(i), "", "", 0, rope[i], {1, 1, 1}, {}, {}, {}, R::None, false});
+    t.parts.push_back(
+        PartDef{"Spark", "", "", -1, rope.back(), {0.06f, 0.06f, 1}, {}, {}, Disc(kSpark), R::None, false});
     return t;
 }
 
@@ -366,8 +413,9 @@ std::vector<ObjectTemplate> MakeAll() {
     std::vector<ObjectTemplate> all;
     // In ObstacleType order, so the table reads like the kind list.
     all.push_back(Prop("Wall", B::Obstacle, "wall", {}, Box(), Quad(kStone)));
-    all.push_back(Burnable(WithFace(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true), PropPicture::WoodBox),
-                           {"Face"}));
+    all.push_back(Burnable(
+        WithFace(Prop("WoodBox", B::WoodBox, "wood", Dynamic(), Box(), Quad(kWood), true), PropPicture::WoodBox),
+        {"Face"}));
     all.push_back(Prop("StoneBall", B::StoneBall, "stone", Dynamic(), Circle(), Disc(kStone)));
     all.push_back(Burnable(Board(), {"Model"}));
     all.push_back(Hinged("Trapdoor", B::TrapDoor, 0, 0.0f, 1.0f));
@@ -387,7 +435,8 @@ std::vector<ObjectTemplate> MakeAll() {
     all.push_back(BreakableRock());
     all.push_back(Bumper());
     all.push_back(Hinged("Cross", B::Cross, 2, 1.2f, 5.0f));
-    all.push_back(WithFace(Prop("MetalBox", B::MetalBox, "metal", Dynamic(), Box(), Quad(kMetal), true), PropPicture::MetalBox));
+    all.push_back(
+        WithFace(Prop("MetalBox", B::MetalBox, "metal", Dynamic(), Box(), Quad(kMetal), true), PropPicture::MetalBox));
     // The arc builds its own outline and mesh.
     all.push_back(Prop("ArcWall", B::Obstacle, "arc", {}, Box(), Quad(kStone)));
     all.back().colliders.clear();

@@ -2,11 +2,11 @@
 
 #include "core/GameGlobals.h"
 #include "core/LevelLayers.h"
-#include "level/templates/ObjectTemplateTable.h"
-#include "level/templates/TemplateFactory.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/physics/Physics2D.h"
+#include "level/templates/ObjectTemplateTable.h"
+#include "level/templates/TemplateFactory.h"
 #include "miners/MinerTemplates.h"
 
 void PrefabManager::Awake() {

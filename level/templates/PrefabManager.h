@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level/templates/ObjectTemplate.h"
 #include "engine/Component.h"
+#include "level/templates/ObjectTemplate.h"
 
 // The game's templates, as the scene sets them.
 struct LevelAssets {

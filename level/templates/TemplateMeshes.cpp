@@ -32,8 +32,8 @@ std::shared_ptr<engine::Mesh> MakeDisc() {
         const glm::vec2 p(GJMath::Cos(a) * 0.5f, GJMath::Sin(a) * 0.5f);
         vertices.emplace_back(p.x, p.y, 0.0f);
         uv.emplace_back(p.x + 0.5f, p.y + 0.5f);
-        triangles.insert(triangles.end(), {0u, static_cast<std::uint32_t>(1 + i),
-                                           static_cast<std::uint32_t>(1 + (i + 1) % kSegments)});
+        triangles.insert(triangles.end(),
+                         {0u, static_cast<std::uint32_t>(1 + i), static_cast<std::uint32_t>(1 + (i + 1) % kSegments)});
     }
     mesh->SetVertices(std::move(vertices));
     mesh->SetUV(std::move(uv));

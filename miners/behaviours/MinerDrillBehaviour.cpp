@@ -17,8 +17,8 @@ void MinerDrillBehaviour::StopBehaviour() {
     m.StopCoroutine(BehaviourTypeCoroutine::START_DRILLING);
     m.DebugText("StopDrilling");
     if (m.removeToolAfterDrill)
-        m.toolType = (m.toolType == ToolType::pickaxe || m.toolType == ToolType::both) ? ToolType::pickaxe
-                                                                                       : ToolType::none;
+        m.toolType =
+            (m.toolType == ToolType::pickaxe || m.toolType == ToolType::both) ? ToolType::pickaxe : ToolType::none;
     m.UpdateTool();
     if (m.rotateZObject) m.rotateZObject->transform().setLocalPosition(glm::vec3(0.0f));
     m.SetAnimBool("isDrilling", false);

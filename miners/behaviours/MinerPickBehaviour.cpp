@@ -11,8 +11,8 @@ void MinerPickBehaviour::StartBehaviour() {
 void MinerPickBehaviour::StopBehaviour() {
     MinerScript& m = minerScript;
     m.DebugText("StopPicking()");
-    m.toolType = (m.toolType == ToolType::jackhammer || m.toolType == ToolType::both) ? ToolType::jackhammer
-                                                                                      : ToolType::none;
+    m.toolType =
+        (m.toolType == ToolType::jackhammer || m.toolType == ToolType::both) ? ToolType::jackhammer : ToolType::none;
     m.UpdateTool();
     m.SetAnimBool("isPicking", false);
     m.StopCoroutine(BehaviourTypeCoroutine::START_PICKING);

@@ -14,4 +14,6 @@ void MinerWalkBehaviour::StartBehaviour() {
     m.state = MinerState::walking;
 }
 
-void MinerWalkBehaviour::StopBehaviour() { Logger::Error(":: MinerWalkBehaviour :: StopBehaviour() : Not implemented."); }
+void MinerWalkBehaviour::StopBehaviour() {
+    Logger::Error(":: MinerWalkBehaviour :: StopBehaviour() : Not implemented.");
+}

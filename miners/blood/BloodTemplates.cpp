@@ -22,16 +22,16 @@ constexpr float kTwoPi = 6.2831853f;
 struct Drop {
     float x, y, r;
 };
-constexpr Drop kDrops[] = {{0.86f, 0.55f, 0.05f}, {0.2f, 0.83f, 0.04f}, {0.14f, 0.3f, 0.035f},
-                           {0.62f, 0.12f, 0.045f}, {0.8f, 0.85f, 0.03f}};
+constexpr Drop kDrops[] = {
+    {0.86f, 0.55f, 0.05f}, {0.2f, 0.83f, 0.04f}, {0.14f, 0.3f, 0.035f}, {0.62f, 0.12f, 0.045f}, {0.8f, 0.85f, 0.03f}};
 
 float Coverage(float u, float v) {
     const float dx = u - 0.5f;
     const float dy = v - 0.5f;
     const float a = std::atan2(dy, dx);
     // A rim that bulges and dents a few times round.
-    const float rim = 0.3f + 0.05f * std::sin(5.0f * a) + 0.03f * std::sin(9.0f * a + 1.3f) +
-                      0.02f * std::sin(14.0f * a + 0.4f);
+    const float rim =
+        0.3f + 0.05f * std::sin(5.0f * a) + 0.03f * std::sin(9.0f * a + 1.3f) + 0.02f * std::sin(14.0f * a + 0.4f);
     float inside = std::sqrt(dx * dx + dy * dy) < rim ? 1.0f : 0.0f;
     for (const Drop& d : kDrops)
         if (std::hypot(u - d.x, v - d.y) < d.r) inside = 1.0f;
@@ -83,8 +83,8 @@ void Splatter(engine::GameObject& root) {
     // Faces the camera: its up axis points out of the wall.
     blot->transform().setLocalRotation(glm::angleAxis(-kTwoPi / 4.0f, glm::vec3(1.0f, 0.0f, 0.0f)));
     splatter->splatterRenderer = Flat(*blot);
-    splatter->landMask = PhysicsLayer::kTerrain | PhysicsLayer::Bit(PhysicsLayer::Obstacle) |
-                         PhysicsLayer::Bit(PhysicsLayer::Hinge);
+    splatter->landMask =
+        PhysicsLayer::kTerrain | PhysicsLayer::Bit(PhysicsLayer::Obstacle) | PhysicsLayer::Bit(PhysicsLayer::Hinge);
 }
 
 } // namespace
@@ -93,8 +93,8 @@ std::shared_ptr<engine::Texture> BloodTemplates::SplatPicture() {
     return engine::Texture::Painted(128, 128, "BloodSplat", [](float u, float v) {
         // Four samples a pixel keep the rim smooth at any size.
         constexpr float h = 0.25f / 128.0f;
-        const float c = 0.25f * (Coverage(u - h, v - h) + Coverage(u + h, v - h) + Coverage(u - h, v + h) +
-                                 Coverage(u + h, v + h));
+        const float c =
+            0.25f * (Coverage(u - h, v - h) + Coverage(u + h, v - h) + Coverage(u - h, v + h) + Coverage(u + h, v + h));
         const float shade = 0.8f + 0.2f * (1.0f - std::hypot(u - 0.5f, v - 0.5f));
         return glm::vec4(shade, shade, shade, c);
     });
@@ -102,7 +102,8 @@ std::shared_ptr<engine::Texture> BloodTemplates::SplatPicture() {
 
 std::shared_ptr<engine::Mesh> BloodTemplates::FlatMesh() {
     auto mesh = std::make_shared<engine::Mesh>("BloodFlat");
-    const std::vector<glm::vec3> v = {{-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}};
+    const std::vector<glm::vec3> v = {
+        {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}};
     mesh->SetVertices(v);
     mesh->SetUV({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}});
     mesh->SetTriangles({0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2});

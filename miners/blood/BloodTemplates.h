@@ -5,7 +5,7 @@ namespace engine {
 class Mesh;
 class PrefabRegistry;
 class Texture;
-}
+} // namespace engine
 
 // The object templates of the blood: "BloodSplat" (a big splat with a drip),
 // "BloodSplit" (a small one) and "BloodSplatter" (a burst of drops).

@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Renderer;
-}
+} // namespace engine
 
 // One splat of blood: it faces its surface, fades out over its duration and
 // goes. On a wall its drip runs down by half its size meanwhile.

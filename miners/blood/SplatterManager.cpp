@@ -34,14 +34,16 @@ void Trim(std::deque<engine::Ref<Script>>& list, std::size_t limit) {
 
 template <class Script>
 void Forget(std::deque<engine::Ref<Script>>& list, Script& script) {
-    const auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<Script>& r) { return r.get() == &script; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const engine::Ref<Script>& r) { return r.get() == &script; });
     if (it != list.end()) list.erase(it);
     if (script.alive()) script.scene().Destroy(&script.gameObject());
 }
 
 template <class Script>
 std::size_t Live(const std::deque<engine::Ref<Script>>& list) {
-    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const engine::Ref<Script>& r) { return r.get() != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [](const engine::Ref<Script>& r) { return r.get() != nullptr; }));
 }
 
 } // namespace

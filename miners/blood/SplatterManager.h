@@ -11,7 +11,7 @@
 namespace engine {
 class GameObject;
 struct Collision2D;
-}
+} // namespace engine
 class SplatScript;
 class SplatterScript;
 

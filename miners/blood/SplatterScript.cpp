@@ -66,7 +66,8 @@ engine::Routine SplatterScript::Fade() {
     float elapsed = 0.0f;
     while (elapsed < kShrink) {
         if (splatterRenderer)
-            splatterRenderer->transform().setLocalScale(glm::vec3(size * GJLerp::EaseOutCubic(1.0f, 0.001f, elapsed, kShrink)));
+            splatterRenderer->transform().setLocalScale(
+                glm::vec3(size * GJLerp::EaseOutCubic(1.0f, 0.001f, elapsed, kShrink)));
         co_await engine::WaitForEndOfFrame{};
         elapsed = std::min(kShrink, elapsed + static_cast<float>(engine::Time::deltaTime()));
     }

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 class ParticleSystem;
 class Renderer;
-}
+} // namespace engine
 
 // A burst of blood drops; drops that land leave small splats where they hit
 // (only in front of the back wall). The burst shrinks away, waits and goes.

@@ -71,7 +71,7 @@ void DrowningScript::ReleaseBubble() {
     engine::PrefabRegistry& prefabs = scene().engine().prefabs();
     if (!prefabs.Has(bubblePrefab)) return;
     MinerHost* host = MinerHost::current;
-    engine::GameObject* bubble = prefabs.Instantiate(bubblePrefab, transform().position(),
-                                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f), host ? host->levelRoot() : nullptr);
+    engine::GameObject* bubble = prefabs.Instantiate(
+        bubblePrefab, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), host ? host->levelRoot() : nullptr);
     if (bubble && host) host->AddLevelObject(*bubble);
 }

@@ -10,7 +10,7 @@
 namespace engine {
 class Collider2D;
 class GameObject;
-}
+} // namespace engine
 class MinerScript;
 class MinerSoundScript;
 

@@ -12,7 +12,7 @@ namespace engine {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
-}
+} // namespace engine
 
 // A miner's loose body. While the miner lives its figure is animated and the
 // limb bodies sit out of the simulation; once it dies each limb takes the

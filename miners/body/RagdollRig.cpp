@@ -16,8 +16,8 @@ namespace {
 constexpr float kScale = MinerFigure::drawnScale;
 
 // A limb where its part rests in the figure, seen from the side.
-engine::Rigidbody2D* Limb(engine::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
-                          glm::vec2 offset, float mass) {
+engine::Rigidbody2D* Limb(engine::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, glm::vec2 offset,
+                          float mass) {
     engine::GameObject* o = parent.scene().CreateObject(name, &parent);
     o->layer = PhysicsLayer::Ragdoll;
     o->transform().setLocalPosition({at.x, at.y, 0.0f});
@@ -65,8 +65,7 @@ Ragdoll* RagdollRig::Build(engine::GameObject& root, const MinerFigure::Parts& p
         ragdoll->rigidBodies.push_back({.body = bone, .look = leg});
     }
     if (parts.helmet) {
-        engine::Rigidbody2D* gear =
-            Limb(root, "HelmetGear", {0.0f, 2.75f * kScale}, {1.0f, 0.36f}, {0.0f, 0.0f}, 0.1f);
+        engine::Rigidbody2D* gear = Limb(root, "HelmetGear", {0.0f, 2.75f * kScale}, {1.0f, 0.36f}, {0.0f, 0.0f}, 0.1f);
         ragdoll->helmet = {.body = gear, .look = parts.helmet};
         ragdoll->helmetCollider = gear->gameObject().GetComponent<engine::Collider2D>();
     }

@@ -9,8 +9,8 @@ namespace {
 engine::Routine WaitOneStep() { co_await engine::WaitForFixedUpdate{}; }
 } // namespace
 
-BehaviourCoroutineBase::BehaviourCoroutineBase(MinerScript& m, std::string className)
-    : miner(m), className_(std::move(className)) {}
+BehaviourCoroutineBase::BehaviourCoroutineBase(MinerScript& m, std::string className) :
+    miner(m), className_(std::move(className)) {}
 
 engine::Routine BehaviourCoroutineBase::GetRoutine(const std::vector<float>&) { return WaitOneStep(); }
 

@@ -42,7 +42,8 @@ engine::Routine BurnCoroutine::Burn(MinerScript& miner) {
     for (engine::Renderer* r : looks.figure) from.push_back(r->material().GetColor("_Color"));
     co_await MotionPhase::Steps(kDarkenDuration, [&](float t) {
         const float shade = GJLerp::EaseInQuad(1.0f, 0.0f, t, kDarkenDuration);
-        for (std::size_t i = 0; i < looks.figure.size(); ++i) looks.figure[i]->material().SetColor("_Color", from[i] * shade);
+        for (std::size_t i = 0; i < looks.figure.size(); ++i)
+            looks.figure[i]->material().SetColor("_Color", from[i] * shade);
     });
     if (flames) flames->Stop();
     if (miner.eyeScript) miner.eyeScript->gameObject().SetActive(false);

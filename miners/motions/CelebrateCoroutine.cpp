@@ -21,7 +21,8 @@ engine::Routine CelebrateCoroutine::Celebrate(MinerScript& miner) {
     // Without an exit in the scene the miner celebrates where it stands.
     const ExitScript* exit = miner.scene().FindObjectOfType<ExitScript>();
     const glm::vec2 endPos = exit ? exit->exitItem.pos : startPos;
-    const glm::vec3 depthFrom = miner.rotateZObject ? miner.rotateZObject->transform().localPosition() : glm::vec3(0.0f);
+    const glm::vec3 depthFrom =
+        miner.rotateZObject ? miner.rotateZObject->transform().localPosition() : glm::vec3(0.0f);
     miner.floorAngle = 0.0f;
     MotionPhase::Stop(miner);
     if (miner.rigidBody) miner.rigidBody->setBodyType(engine::RigidbodyType2D::Kinematic);

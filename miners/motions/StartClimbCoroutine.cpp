@@ -58,8 +58,8 @@ engine::Routine StartClimbCoroutine::StartClimb(MinerScript& miner) {
     co_await MotionPhase::Steps(kDuration, [&](float t) {
         MotionPhase::StraightenRoll(miner);
         if (!miner.isPlayingSolution && miner.rigidBody)
-            miner.rigidBody->setPosition(glm::vec2(
-                GJLerp::EaseOutCubic(glm::vec3(startPos, 0.0f), glm::vec3(endPos, 0.0f), t, kDuration)));
+            miner.rigidBody->setPosition(
+                glm::vec2(GJLerp::EaseOutCubic(glm::vec3(startPos, 0.0f), glm::vec3(endPos, 0.0f), t, kDuration)));
         miner.turnAngle = GJLerp::EaseInOut(startAngle, 0.0f, t, kDuration);
         miner.ApplyYaw();
     });

@@ -5,8 +5,7 @@
 // drill is stopped (the tenth hit breaks the rock).
 class StartDrillingCoroutine : public BehaviourCoroutineBase {
 public:
-    explicit StartDrillingCoroutine(MinerScript& miner)
-        : BehaviourCoroutineBase(miner, "StartDrillingCoroutine") {}
+    explicit StartDrillingCoroutine(MinerScript& miner) : BehaviourCoroutineBase(miner, "StartDrillingCoroutine") {}
 
     static constexpr float kDuration = 0.4f;
     static constexpr float kHitInterval = 0.1f;

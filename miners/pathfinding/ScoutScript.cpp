@@ -28,8 +28,8 @@ engine::GameObject* ExitObject(engine::GameObject& o) {
 }
 } // namespace
 
-void ScoutScript::Setup(MinerScript& owner, glm::vec3 pos, glm::vec2 direction, ScoutScript* parent,
-                        int generation, engine::GameObject* ladder, float distance) {
+void ScoutScript::Setup(MinerScript& owner, glm::vec3 pos, glm::vec2 direction, ScoutScript* parent, int generation,
+                        engine::GameObject* ladder, float distance) {
     miner = &owner;
     transform().setPosition(glm::vec3(pos.x, pos.y, 0.0f));
     dir = glm::vec3(direction, 0.0f);
@@ -149,7 +149,8 @@ void ScoutScript::FindGround() {
         ScoutEnded();
         return;
     }
-    if (ground.distance < 0.5f) ground = physics.CircleCast(here + kUp * kHover, radius, kDown, kGroundReach, obstacleMask);
+    if (ground.distance < 0.5f)
+        ground = physics.CircleCast(here + kUp * kHover, radius, kDown, kGroundReach, obstacleMask);
     if (!ground) {
         ScoutEnded();
         return;

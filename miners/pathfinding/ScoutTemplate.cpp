@@ -1,9 +1,9 @@
 #include "miners/pathfinding/ScoutTemplate.h"
 
+#include "core/PhysicsLayer.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "core/PhysicsLayer.h"
 #include "miners/pathfinding/ScoutScript.h"
 
 namespace {
@@ -18,8 +18,8 @@ void ScoutTemplate::Build(engine::GameObject& root) {
                            PhysicsLayer::Bit(PhysicsLayer::Exit) | PhysicsLayer::Bit(PhysicsLayer::Obstacle) |
                            PhysicsLayer::Bit(PhysicsLayer::Water);
     scout->ladderMask = PhysicsLayer::Bit(PhysicsLayer::Ladder);
-    scout->obstacleMask = PhysicsLayer::kTerrain | PhysicsLayer::Bit(PhysicsLayer::Obstacle) |
-                          PhysicsLayer::Bit(PhysicsLayer::Hinge);
+    scout->obstacleMask =
+        PhysicsLayer::kTerrain | PhysicsLayer::Bit(PhysicsLayer::Obstacle) | PhysicsLayer::Bit(PhysicsLayer::Hinge);
 }
 
 void ScoutTemplate::Register(engine::PrefabRegistry& prefabs) { prefabs.Register(kName, Build); }

@@ -9,8 +9,7 @@ glm::vec3 LadderMarkers::End(const engine::GameObject& ladder, const char* marke
     if (const engine::GameObject* m = ladder.Find(marker)) return m->transform().position();
     const engine::Transform& t = ladder.transform();
     float half = 0.5f;
-    if (const auto* box = ladder.GetComponent<engine::BoxCollider2D>())
-        half = 0.5f * box->size().y * t.lossyScale().y;
+    if (const auto* box = ladder.GetComponent<engine::BoxCollider2D>()) half = 0.5f * box->size().y * t.lossyScale().y;
     return t.position() + t.up() * (half * side);
 }
 

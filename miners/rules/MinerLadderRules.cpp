@@ -6,13 +6,13 @@
 #include <glm/geometric.hpp>
 
 #include "core/Logger.h"
+#include "core/PhysicsLayer.h"
 #include "core/camera/CameraScript.h"
 #include "engine/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "miners/MinerScript.h"
-#include "core/PhysicsLayer.h"
 #include "miners/rules/LadderChance.h"
 #include "miners/rules/LadderMarkers.h"
 #include "objects/LadderScript.h"
@@ -83,8 +83,8 @@ void MinerLadderRules::TestLadder(engine::Collider2D& other) {
     const bool nearTop = std::fabs(me.y - top.y) < kNearEnd;
     ChanceInput in;
     if (nearBottom || nearTop) {
-        const engine::RaycastHit2D past = miner.scene().physics().CircleCast(
-            me + kUp * 2.0f, 1.8f, kRight * miner.dirX, 4.0f, miner.footMask, miner.rigidBody);
+        const engine::RaycastHit2D past = miner.scene().physics().CircleCast(me + kUp * 2.0f, 1.8f, kRight * miner.dirX,
+                                                                             4.0f, miner.footMask, miner.rigidBody);
         in.canWalkPast = !past;
         if (in.canWalkPast) miner.DebugText("canWalkPassedLadder = true");
     } else {
@@ -135,8 +135,8 @@ bool MinerLadderRules::ImpossibleClimbing() {
             origin = miner.Position();
         reach = L ? std::min(0.75f, origin.y - LadderMarkers::Bottom(*L).y) : 0.75f;
     }
-    const auto hits = miner.scene().physics().CircleCastAll(origin, 0.5f, kUp * miner.climbDir, 5.0f,
-                                                            miner.climbMask, miner.rigidBody);
+    const auto hits = miner.scene().physics().CircleCastAll(origin, 0.5f, kUp * miner.climbDir, 5.0f, miner.climbMask,
+                                                            miner.rigidBody);
     for (const engine::RaycastHit2D& hit : hits) {
         if (!(hit.distance < reach)) continue;
         const std::string& name = hit.name();

@@ -26,7 +26,7 @@ public:
         bool hasPath = false;
         float pathDy = 0.0f; // first path point's height over the miner
         bool canWalkPast = true;
-        int ladderWay = 0;   // 0 both, 1 up only, 2 down only
+        int ladderWay = 0; // 0 both, 1 up only, 2 down only
         float climbDir = 1.0f;
     };
     static float Chance(const ChanceInput& in);

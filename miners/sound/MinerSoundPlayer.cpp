@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "core/GJLerp.h"
+#include "core/PlayerSwitches.h"
 #include "core/audio/ClipChooser.h"
 #include "core/theme/HapticManager.h"
 #include "engine/Component.h"
 #include "engine/Time.h"
-#include "core/PlayerSwitches.h"
 
-MinerSoundPlayer::MinerSoundPlayer(engine::Component& host, MinerClips clipSet, HapticManager* haptics)
-    : clips(std::move(clipSet)), host_(host), haptics_(haptics) {
+MinerSoundPlayer::MinerSoundPlayer(engine::Component& host, MinerClips clipSet, HapticManager* haptics) :
+    clips(std::move(clipSet)), host_(host), haptics_(haptics) {
     slideAudioSource.loop = true;
     slideAudioSource.volume = 0.0f;
     fireSource.clip = clips.fireLoop;
@@ -105,8 +105,10 @@ void MinerSoundPlayer::Tool(const MinerClips::ClipList& list) {
     }
     // The hit is felt even with sound off.
     if (!PlayerSwitches::vibrateOn) return;
-    if (haptics_) haptics_->VibrateDevice(ImpactFeedbackStyle::Medium);
-    else HapticManager::Feedback(ImpactFeedbackStyle::Medium);
+    if (haptics_)
+        haptics_->VibrateDevice(ImpactFeedbackStyle::Medium);
+    else
+        HapticManager::Feedback(ImpactFeedbackStyle::Medium);
 }
 
 void MinerSoundPlayer::PlayFireSound() {

@@ -13,7 +13,7 @@ class Collider2D;
 class GameObject;
 class Renderer;
 class Rigidbody2D;
-}
+} // namespace engine
 class AudioSource;
 
 // One fragment of a debris burst: a small body with a trigger collider

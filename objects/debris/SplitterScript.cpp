@@ -44,9 +44,8 @@ void SplitterScript::FixedUpdate() {
 
 SplitterPart* SplitterScript::Fragment(std::size_t i) {
     if (i == 0 && part) return part;
-    engine::GameObject* made = scene().engine().prefabs().Instantiate(gameObject().name + partSuffix,
-                                                                      transform().position(), transform().rotation(),
-                                                                      &gameObject());
+    engine::GameObject* made = scene().engine().prefabs().Instantiate(
+        gameObject().name + partSuffix, transform().position(), transform().rotation(), &gameObject());
     SplitterPart* fragment = made ? made->GetComponent<SplitterPart>() : nullptr;
     if (i == 0) part = fragment;
     return fragment;
@@ -59,22 +58,22 @@ void SplitterScript::Init(int amount, float radius) {
         const float theta = Spin();
         const float rho = GJLerp::EaseOutQuad(1.0f, radius, DebrisRandom::Value(), 1.0f);
         fragment->transform().setLocalEulerAngles({0.0f, 0.0f, theta});
-        fragment->transform().setLocalPosition({rho * GJMath::Cos(theta), rho * GJMath::Sin(theta),
-                                               5.0f + DebrisRandom::Range(-4.5f, 4.5f)});
+        fragment->transform().setLocalPosition(
+            {rho * GJMath::Cos(theta), rho * GJMath::Sin(theta), 5.0f + DebrisRandom::Range(-4.5f, 4.5f)});
         fragment->Init(DebrisRandom::Range(0.4f, 0.8f), lifeTime);
         parts.emplace_back(fragment);
     }
 }
 
-void SplitterScript::Scatter(std::size_t count, glm::vec3 extent, glm::vec2 sizeRange, glm::vec3 from,
-                             glm::vec3 centre, glm::vec2 force, float spread) {
+void SplitterScript::Scatter(std::size_t count, glm::vec3 extent, glm::vec2 sizeRange, glm::vec3 from, glm::vec3 centre,
+                             glm::vec2 force, float spread) {
     for (std::size_t i = 0; i < count; ++i) {
         SplitterPart* fragment = Fragment(i);
         if (!fragment) return;
         fragment->transform().setLocalEulerAngles({0.0f, 0.0f, Spin()});
         fragment->transform().setLocalPosition({DebrisRandom::Range(-0.5f, 0.5f) * extent.x,
-                                               DebrisRandom::Range(-0.5f, 0.5f) * extent.y,
-                                               DebrisRandom::Range(-0.5f, 0.5f) * extent.z});
+                                                DebrisRandom::Range(-0.5f, 0.5f) * extent.y,
+                                                DebrisRandom::Range(-0.5f, 0.5f) * extent.z});
         fragment->Init(DebrisRandom::Range(sizeRange.x, sizeRange.y), lifeTime);
         parts.emplace_back(fragment);
         const glm::vec3 at = fragment->transform().position();

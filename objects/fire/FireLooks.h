@@ -6,7 +6,7 @@
 namespace engine {
 class ParticleSystem;
 class Texture;
-}
+} // namespace engine
 
 // How fire shows, drawn by code: tongues of flame rising from a burning
 // piece, yellow at the root and red as they fade, big enough to read on a

@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Material.h"
 #include "objects/fire/FireLooks.h"
 
 namespace {

@@ -10,7 +10,7 @@ namespace engine {
 class MeshFilter;
 class ParticleSystem;
 class Renderer;
-}
+} // namespace engine
 
 // The flames on one burning piece: it follows the piece and gives up its
 // object once the piece is gone.

@@ -10,7 +10,7 @@
 namespace engine {
 class Collider2D;
 class Renderer;
-}
+} // namespace engine
 class AudioSource;
 class FirePart;
 class FlamablePartScript;

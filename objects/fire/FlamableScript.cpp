@@ -69,8 +69,10 @@ void FlamableScript::TestContact(const engine::Collider2D& other) {
     // A replay drives the fire from its records; a held level counts nothing.
     if (PlayingBack() || paused) return;
     const std::string& tag = other.gameObject().tag;
-    if (tag == "lava") Ignite();
-    else if (tag == "water") FireOff();
+    if (tag == "lava")
+        Ignite();
+    else if (tag == "water")
+        FireOff();
 }
 
 void FlamableScript::FixedUpdate() {
@@ -78,8 +80,10 @@ void FlamableScript::FixedUpdate() {
     if (hold == paused) return;
     paused = hold;
     if (FireParty* party = fp.get()) {
-        if (paused) party->Pause();
-        else party->Resume();
+        if (paused)
+            party->Pause();
+        else
+            party->Resume();
     }
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 class Renderer;
 class Rigidbody2D;
-}
+} // namespace engine
 class AudioSource;
 
 // A bubble of breath: it swells as it leaves the mouth, rises, and pops as

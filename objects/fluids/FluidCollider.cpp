@@ -54,7 +54,8 @@ void FluidCollider::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     const SplashCollider* splash = body ? body->gameObject().GetComponent<SplashCollider>() : nullptr;
     if (!splash || !splash->thisRigidBody) return;
-    const float speed = glm::length(splash->thisRigidBody->velocity()) + std::fabs(splash->thisRigidBody->angularVelocity());
+    const float speed =
+        glm::length(splash->thisRigidBody->velocity()) + std::fabs(splash->thisRigidBody->angularVelocity());
     if (splashParty) splashParty->Emit(ParticlesFor(speed));
     const int pick = Choose(audioClips, audioSource ? audioSource->clip : std::string());
     if (!PlayerSwitches::soundOn || !audioSource || pick < 0) return;

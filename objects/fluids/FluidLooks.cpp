@@ -13,9 +13,7 @@ namespace {
 constexpr float kTau = 6.2831853f;
 
 // Sines that repeat across the tile, so the pattern tiles without seams.
-float Ripple(float u, float v, float a, float b, float phase) {
-    return std::sin(kTau * (a * u + b * v) + phase);
-}
+float Ripple(float u, float v, float a, float b, float phase) { return std::sin(kTau * (a * u + b * v) + phase); }
 
 } // namespace
 
@@ -35,13 +33,14 @@ std::shared_ptr<engine::Texture> FluidLooks::Water() {
 std::shared_ptr<engine::Texture> FluidLooks::Lava() {
     static const std::shared_ptr<engine::Texture> texture =
         engine::Texture::Painted(128, 128, "Lava", [](float u, float v) {
-            const float w = Ripple(u, v, 1, 2, 0.5f) * 0.5f + Ripple(u, v, 3, -1, 2.2f) * 0.35f +
-                            Ripple(u, v, -2, 4, 5.0f) * 0.25f;
+            const float w =
+                Ripple(u, v, 1, 2, 0.5f) * 0.5f + Ripple(u, v, 3, -1, 2.2f) * 0.35f + Ripple(u, v, -2, 4, 5.0f) * 0.25f;
             const float heat = glm::clamp(0.5f + 0.5f * w, 0.0f, 1.0f);
             const glm::vec4 crust{0.35f, 0.04f, 0.02f, 1.0f};
             const glm::vec4 hot{1.00f, 0.40f, 0.05f, 1.0f};
             const glm::vec4 white{1.00f, 0.90f, 0.35f, 1.0f};
-            const glm::vec4 c = heat < 0.6f ? glm::mix(crust, hot, heat / 0.6f) : glm::mix(hot, white, (heat - 0.6f) / 0.4f);
+            const glm::vec4 c =
+                heat < 0.6f ? glm::mix(crust, hot, heat / 0.6f) : glm::mix(hot, white, (heat - 0.6f) / 0.4f);
             return c;
         });
     return texture;

@@ -10,7 +10,7 @@ namespace engine {
 class BoxCollider2D;
 class BuoyancyEffector2D;
 class Renderer;
-}
+} // namespace engine
 class FluidSurface;
 
 // What a lava and a water pool share: a basin cut into the sand at the

@@ -44,8 +44,8 @@ void FluidSurface::Rebuild(double time) {
         const float top = std::max(WaveAt(x, time), bottom);
         const float under = std::max(top - crest, bottom);
         // Body column from the floor to the foot of the crest, then the crest band.
-        for (const auto& [y, c] : {std::pair{bottom, bodyColor}, std::pair{under, bodyColor}, std::pair{under, crestColor},
-                                   std::pair{top, crestColor}}) {
+        for (const auto& [y, c] : {std::pair{bottom, bodyColor}, std::pair{under, bodyColor},
+                                   std::pair{under, crestColor}, std::pair{top, crestColor}}) {
             vertices.emplace_back(x, y, 0.0f);
             uv.emplace_back(x / tile, y / tile);
             colors.push_back(c);
@@ -53,7 +53,8 @@ void FluidSurface::Rebuild(double time) {
         if (i == 0) continue;
         const auto b = static_cast<std::uint32_t>(vertices.size() - 8);
         for (std::uint32_t band : {0u, 2u})
-            triangles.insert(triangles.end(), {b + band, b + 4 + band, b + 5 + band, b + band, b + 5 + band, b + 1 + band});
+            triangles.insert(triangles.end(),
+                             {b + band, b + 4 + band, b + 5 + band, b + band, b + 5 + band, b + 1 + band});
     }
     mesh_->SetVertices(std::move(vertices));
     mesh_->SetUV(std::move(uv));

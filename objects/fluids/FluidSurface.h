@@ -8,7 +8,7 @@
 namespace engine {
 class Mesh;
 class MeshRenderer;
-}
+} // namespace engine
 
 // The body of a pool's fluid, drawn from the basin's floor up to a surface
 // that rolls in waves and carries a brighter crest. Works in world units

@@ -56,8 +56,10 @@ void WaterHoleScript::FixedUpdate() {
     for (const auto& held : drops) {
         WaterDropScript* drop = held.get();
         if (!drop) continue;
-        if (paused) drop->Pause();
-        else drop->Resume();
+        if (paused)
+            drop->Pause();
+        else
+            drop->Resume();
     }
 }
 

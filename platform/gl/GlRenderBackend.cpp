@@ -53,12 +53,12 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
     return backend;
 }
 
-GlRenderBackend::GlRenderBackend(SdlWindow& window, GlShaderProgram program)
-    : window_(window), program_(std::move(program)) {
-    u_ = {program_.Uniform("u_model"),        program_.Uniform("u_viewProjection"),
-          program_.Uniform("u_normalMatrix"), program_.Uniform("u_uvTransform"),
-          program_.Uniform("u_texture"),      program_.Uniform("u_color"),
-          program_.Uniform("u_greyscale"),    program_.Uniform("u_lit"),
+GlRenderBackend::GlRenderBackend(SdlWindow& window, GlShaderProgram program) :
+    window_(window), program_(std::move(program)) {
+    u_ = {program_.Uniform("u_model"),          program_.Uniform("u_viewProjection"),
+          program_.Uniform("u_normalMatrix"),   program_.Uniform("u_uvTransform"),
+          program_.Uniform("u_texture"),        program_.Uniform("u_color"),
+          program_.Uniform("u_greyscale"),      program_.Uniform("u_lit"),
           program_.Uniform("u_lightDirection"), program_.Uniform("u_lightColor"),
           program_.Uniform("u_ambientColor")};
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -148,8 +148,8 @@ void GlRenderBackend::DestroyMesh(MeshHandle handle) {
 TextureHandle GlRenderBackend::CreateTexture(const TextureData& data) {
     const std::size_t expected = static_cast<std::size_t>(data.width) * static_cast<std::size_t>(data.height) * 4;
     if (data.width <= 0 || data.height <= 0 || data.rgba.size() != expected) {
-        Log::Error("render: texture " + std::to_string(data.width) + "x" + std::to_string(data.height) +
-                   " has " + std::to_string(data.rgba.size()) + " bytes of pixels");
+        Log::Error("render: texture " + std::to_string(data.width) + "x" + std::to_string(data.height) + " has " +
+                   std::to_string(data.rgba.size()) + " bytes of pixels");
         return 0;
     }
     // GL's first row is v = 0, the bottom; ours is the top.
@@ -197,8 +197,8 @@ void GlRenderBackend::BeginFrame(const FrameSetup& setup) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     program_.Use();
-    const glm::vec3 dir = glm::length(setup.lightDirection) > 0.0f ? glm::normalize(setup.lightDirection)
-                                                                   : glm::vec3(0.0f, 0.0f, 1.0f);
+    const glm::vec3 dir =
+        glm::length(setup.lightDirection) > 0.0f ? glm::normalize(setup.lightDirection) : glm::vec3(0.0f, 0.0f, 1.0f);
     glUniform3fv(u_.lightDirection, 1, glm::value_ptr(dir));
     glUniform3fv(u_.lightColor, 1, glm::value_ptr(setup.lightColor));
     glUniform3fv(u_.ambientColor, 1, glm::value_ptr(setup.ambientColor));
@@ -226,8 +226,7 @@ void GlRenderBackend::Draw(const DrawCall& call) {
     glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(call.model));
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(u_.uvTransform, call.textureScale.x, call.textureScale.y, call.textureOffset.x,
-                call.textureOffset.y);
+    glUniform4f(u_.uvTransform, call.textureScale.x, call.textureScale.y, call.textureOffset.x, call.textureOffset.y);
     glUniform4fv(u_.color, 1, glm::value_ptr(call.color));
     glUniform1f(u_.greyscale, call.greyscale);
     glUniform1f(u_.lit, call.lit ? 1.0f : 0.0f);
@@ -298,9 +297,8 @@ bool GlRenderBackend::PrepareKeptLayer(glm::ivec2 size) {
     glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER,
-                              stencilBits ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                              keptDepth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencilBits ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, keptDepth_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Try the copy once: a driver that refuses it keeps no layer from then on.

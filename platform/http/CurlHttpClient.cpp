@@ -94,7 +94,7 @@ void CurlHttpClient::Send(HttpRequest request, Done done) {
     curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     Milliseconds(request.connectTimeoutSeconds, defaultConnectTimeoutSeconds));
+                       Milliseconds(request.connectTimeoutSeconds, defaultConnectTimeoutSeconds));
     curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.totalTimeoutSeconds, defaultTotalTimeoutSeconds));
     curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -17,9 +17,9 @@ struct HttpRequest {
 
 enum class HttpOutcome {
     Success,
-    ConnectionError,      // no answer: refused, unreachable, timed out, TLS rejected, address not allowed
-    ProtocolError,        // an answer with an HTTP error status
-    DataProcessingError,  // an answer that could not be received whole
+    ConnectionError,     // no answer: refused, unreachable, timed out, TLS rejected, address not allowed
+    ProtocolError,       // an answer with an HTTP error status
+    DataProcessingError, // an answer that could not be received whole
 };
 
 const char* OutcomeName(HttpOutcome outcome);

@@ -8,8 +8,10 @@
 
 namespace platform {
 
-SdlInputSource::SdlInputSource(const SdlWindow& window)
-    : geometry_([&window] { return ScreenGeometry{window.size(), window.drawableSize()}; }) {}
+SdlInputSource::SdlInputSource(const SdlWindow& window) :
+    geometry_([&window] {
+        return ScreenGeometry{window.size(), window.drawableSize()};
+    }) {}
 
 bool SdlInputSource::Poll(TouchTracker& touches) {
     const SdlLibrary* sdl = SdlLibrary::Get();
@@ -46,9 +48,7 @@ int SdlInputSource::FingerSlot(long long sdlFingerId, bool create) {
 
 void SdlInputSource::Handle(const SDL_Event& event, TouchTracker& touches) {
     switch (event.type) {
-    case SDL_QUIT:
-        quit_ = true;
-        break;
+    case SDL_QUIT: quit_ = true; break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Touches also arrive as synthetic mouse events: take them once, as fingers.
@@ -85,8 +85,7 @@ void SdlInputSource::Handle(const SDL_Event& event, TouchTracker& touches) {
             leftAlt_ = false;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

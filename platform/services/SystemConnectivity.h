@@ -9,7 +9,8 @@ namespace platform {
 // table, /proc/net/route on Linux).
 class SystemConnectivity : public IConnectivity {
 public:
-    explicit SystemConnectivity(std::filesystem::path routeTable = "/proc/net/route") : routeTable_(std::move(routeTable)) {}
+    explicit SystemConnectivity(std::filesystem::path routeTable = "/proc/net/route") :
+        routeTable_(std::move(routeTable)) {}
     bool IsConnected() const override;
 
 private:

@@ -158,9 +158,10 @@ void BalanceCounter::Launch(glm::vec2 from, int count, float delay, RectTransfor
         auto* rect = sprite->GetComponent<RectTransform>();
         if (!rect) continue;
         sprite->SetActive(true);
-        const float offset = r.wholeSpread ? static_cast<float>(std::uniform_int_distribution<int>(
-                                                 -static_cast<int>(spread), std::max(0, static_cast<int>(spread) - 1))(scatter_))
-                                           : std::uniform_real_distribution<float>(-spread, spread)(scatter_);
+        const float offset = r.wholeSpread
+                                 ? static_cast<float>(std::uniform_int_distribution<int>(
+                                       -static_cast<int>(spread), std::max(0, static_cast<int>(spread) - 1))(scatter_))
+                                 : std::uniform_real_distribution<float>(-spread, spread)(scatter_);
         rect->anchoredPosition = start + glm::vec2(offset, 0.0f);
         Logger::Log(std::string(r.spriteLog) + sprite->name);
         const float seconds = static_cast<float>(r.firstFlightAtOnce ? i : i + 1) * kFlightStep;
@@ -169,8 +170,10 @@ void BalanceCounter::Launch(glm::vec2 from, int count, float delay, RectTransfor
             .SetDelay(delay)
             .SetEase(flightEase)
             .SetOnComplete([self, ref = engine::Ref<engine::GameObject>(sprite), flight] {
-                if (BalanceCounter* counter = self.get(); counter && ref) counter->Landed(*ref.get(), flight);
-                else if (--flight->left <= 0) Finish(*flight);
+                if (BalanceCounter* counter = self.get(); counter && ref)
+                    counter->Landed(*ref.get(), flight);
+                else if (--flight->left <= 0)
+                    Finish(*flight);
             });
     }
     flight->launched = true;

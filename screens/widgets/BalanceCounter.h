@@ -16,7 +16,7 @@
 namespace engine::ui {
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 
 // One balance on screen (coins, stars, solutions). While active it follows
 // its change event of the player's data and counts its number to each new

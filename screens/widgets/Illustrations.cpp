@@ -103,7 +103,8 @@ const std::map<std::string, Picture>& Pictures() {
 bool Illustrations::IsSafeName(const std::string& name) {
     if (name.empty()) return false;
     for (const char c : name) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -118,7 +119,9 @@ std::optional<engine::ui::Sprite> Illustrations::Load(const std::string& path) {
     const glm::vec2 size(static_cast<float>(pic.width), static_cast<float>(pic.height));
     auto texture = engine::Texture::Painted(pic.width, pic.height, path,
                                             // Texture rows run from the top; the pictures are drawn with y up.
-                                            [paint = pic.paint, size](float u, float v) { return paint({u * size.x, (1.0f - v) * size.y}); });
+                                            [paint = pic.paint, size](float u, float v) {
+                                                return paint({u * size.x, (1.0f - v) * size.y});
+                                            });
     texture->repeat = false;
     engine::ui::Sprite sprite{texture, glm::vec4(0.0f), 1.0f};
     made.emplace(path, sprite);

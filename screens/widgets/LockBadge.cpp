@@ -17,7 +17,9 @@ engine::GameObject& LockBadge::Make(engine::GameObject& control, const std::stri
     lock.sprite = UISprites::Circle();
     lock.type = Image::Type::Simple;
     lock.rectTransform().Place({0.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {size, size});
-    UIFactory::Label(lock.gameObject(), "Label", "\u2716", size * 0.5f, UIPalette::text, true).rectTransform().Stretch();
+    UIFactory::Label(lock.gameObject(), "Label", "\u2716", size * 0.5f, UIPalette::text, true)
+        .rectTransform()
+        .Stretch();
     auto* button = lock.gameObject().AddComponent<Button>();
     button->targetGraphic = &lock;
     if (onTap) button->onClick.Subscribe(std::move(onTap));

@@ -10,7 +10,7 @@ namespace engine::ui {
 class Button;
 class Image;
 class Text;
-}
+} // namespace engine::ui
 
 // The small pictures the menu and the pickers share, drawn from shapes:
 // a padlock, a red dot, a coin and a balance counter.
@@ -25,6 +25,5 @@ public:
     static engine::ui::Image& RedDot(engine::GameObject& button, const std::string& name);
     static engine::ui::Image& Coin(engine::GameObject& parent, const std::string& name, float size);
     // A dark pill with an icon on its left and the count (returned) on its right.
-    static engine::ui::Text& Counter(engine::GameObject& parent, const std::string& name, bool stars,
-                                     glm::vec2 size);
+    static engine::ui::Text& Counter(engine::GameObject& parent, const std::string& name, bool stars, glm::vec2 size);
 };

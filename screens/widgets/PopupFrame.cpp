@@ -70,8 +70,8 @@ engine::ui::Button& PopupFrame::AddButton(const std::string& name, const std::st
 }
 
 engine::ui::Button& PopupFrame::AddCloseButton(std::function<void()> onClick) const {
-    engine::ui::Button& close =
-        UIFactory::IconButton(panel->gameObject(), "CloseButton", "X", kCloseSize, UIPalette::buttonDark, std::move(onClick));
+    engine::ui::Button& close = UIFactory::IconButton(panel->gameObject(), "CloseButton", "X", kCloseSize,
+                                                      UIPalette::buttonDark, std::move(onClick));
     close.rectTransform().Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-25.0f, -25.0f}, {kCloseSize, kCloseSize});
     if (engine::ui::Text* glyph = UIFactory::LabelOf(close)) glyph->color = UIPalette::text;
     // The title keeps clear of the close corner on either side, so it stays centred.

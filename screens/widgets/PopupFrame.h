@@ -13,7 +13,7 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 
 // The shape every small window shares: a dimmed screen that takes every
 // touch, a panel with a title, an optional picture, a wrapped body and a

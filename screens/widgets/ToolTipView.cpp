@@ -22,4 +22,3 @@ ToolTipScript* ToolTipView::Build(engine::GameObject& parent) {
     bubble.gameObject().AddComponent<engine::ui::Button>()->onClick.Subscribe([tip] { tip->Click(); });
     return tip;
 }
-

@@ -13,7 +13,7 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 
 // Makes the widgets the screens are built from, in canvas units (a 1080
 // wide portrait reference). Each returns the new widget; place it through

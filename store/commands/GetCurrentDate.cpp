@@ -9,8 +9,7 @@ void GetCurrentDate::QueryGet() {
     Post(CommandForm::GetCurrentDate, CommandForms::Build(CommandForm::GetCurrentDate, {}), Both, 0);
 }
 
-void GetCurrentDate::OnSuccess(const nlohmann::json& reply, const platform::HttpResponse&,
-                               const WWWFormWithChecksum&) {
+void GetCurrentDate::OnSuccess(const nlohmann::json& reply, const platform::HttpResponse&, const WWWFormWithChecksum&) {
     if (JsonUtil::IsResponseError(reply)) {
         Logger::Warning(":: GetCurrentDate :: error reply " + std::to_string(JsonUtil::GetErrorCode(reply)));
         if (serverDateTimeCallback) serverDateTimeCallback(false, "");

@@ -10,8 +10,8 @@ class GetCurrentDate : public GetCommand {
 public:
     using Callback = std::function<void(bool ok, const std::string& date)>;
 
-    GetCurrentDate(CommandContext& context, Callback callback)
-        : GetCommand(context), serverDateTimeCallback(std::move(callback)) {}
+    GetCurrentDate(CommandContext& context, Callback callback) :
+        GetCommand(context), serverDateTimeCallback(std::move(callback)) {}
     void QueryGet() override;
 
     Callback serverDateTimeCallback;

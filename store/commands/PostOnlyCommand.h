@@ -11,9 +11,8 @@
 class PostOnlyCommand : public UpdateCommand {
 public:
     // `values` after user_id, in the form's order.
-    PostOnlyCommand(CommandContext& context, CommandForm form, std::vector<CommandForms::Value> values,
-                    bool balance)
-        : UpdateCommand(context), form_(form), values_(std::move(values)), balance_(balance) {}
+    PostOnlyCommand(CommandContext& context, CommandForm form, std::vector<CommandForms::Value> values, bool balance) :
+        UpdateCommand(context), form_(form), values_(std::move(values)), balance_(balance) {}
     void QueryUpdate() override;
 
     static void BalanceNotStored(CommandContext& context);

@@ -8,8 +8,8 @@
 // timed, reported, retried up to fifteen times after a failure.
 class StartupSyncCommand : public UpdateCommand {
 public:
-    StartupSyncCommand(CommandContext& context, std::string_view performanceEvent, std::string_view crashName)
-        : UpdateCommand(context), performanceEvent_(performanceEvent), crashName_(crashName) {}
+    StartupSyncCommand(CommandContext& context, std::string_view performanceEvent, std::string_view crashName) :
+        UpdateCommand(context), performanceEvent_(performanceEvent), crashName_(crashName) {}
 
 protected:
     void OnSuccess(const Json& reply, const Response& request, const Form& form) final;

@@ -7,8 +7,8 @@
 void SyncAllSolutionsCommand::QueryUpdate() {
     StartTimer();
     Post(CommandForm::SyncAllSolutions,
-         CommandForms::Build(CommandForm::SyncAllSolutions, {EditorOrDesignerFlag(), last_sync, UserId(), limit}),
-         Both, retryCount);
+         CommandForms::Build(CommandForm::SyncAllSolutions, {EditorOrDesignerFlag(), last_sync, UserId(), limit}), Both,
+         retryCount);
 }
 
 void SyncAllSolutionsCommand::Apply(const nlohmann::json& reply) {

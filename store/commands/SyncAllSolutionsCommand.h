@@ -5,9 +5,9 @@
 
 class SyncAllSolutionsCommand : public StartupSyncCommand {
 public:
-    SyncAllSolutionsCommand(CommandContext& context, std::string last_sync_, int limit_)
-        : StartupSyncCommand(context, "app_eng_performance_sync_solutions", "Sync Solutions"),
-          last_sync(std::move(last_sync_)), limit(limit_) {}
+    SyncAllSolutionsCommand(CommandContext& context, std::string last_sync_, int limit_) :
+        StartupSyncCommand(context, "app_eng_performance_sync_solutions", "Sync Solutions"),
+        last_sync(std::move(last_sync_)), limit(limit_) {}
 
     void QueryUpdate() override;
 

@@ -7,8 +7,8 @@
 
 void SyncLevelsCommand::QueryUpdate() {
     StartTimer();
-    Post(CommandForm::SyncLevels, CommandForms::Build(CommandForm::SyncLevels, {UserId(), EditorOrDesignerFlag(), level}),
-         Both, retryCount);
+    Post(CommandForm::SyncLevels,
+         CommandForms::Build(CommandForm::SyncLevels, {UserId(), EditorOrDesignerFlag(), level}), Both, retryCount);
 }
 
 void SyncLevelsCommand::Apply(const nlohmann::json& reply) {

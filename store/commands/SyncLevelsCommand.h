@@ -5,8 +5,8 @@
 
 class SyncLevelsCommand : public StartupSyncCommand {
 public:
-    SyncLevelsCommand(CommandContext& context, std::string level_)
-        : StartupSyncCommand(context, "app_eng_performance_sync_levels", "Sync levels"), level(std::move(level_)) {}
+    SyncLevelsCommand(CommandContext& context, std::string level_) :
+        StartupSyncCommand(context, "app_eng_performance_sync_levels", "Sync levels"), level(std::move(level_)) {}
 
     void QueryUpdate() override;
 

@@ -5,8 +5,9 @@
 
 class SyncProductsCommand : public StartupSyncCommand {
 public:
-    SyncProductsCommand(CommandContext& context, std::string last_sync_)
-        : StartupSyncCommand(context, "app_eng_performance_sync_products", "Sync Products"), last_sync(std::move(last_sync_)) {}
+    SyncProductsCommand(CommandContext& context, std::string last_sync_) :
+        StartupSyncCommand(context, "app_eng_performance_sync_products", "Sync Products"),
+        last_sync(std::move(last_sync_)) {}
 
     void QueryUpdate() override;
 

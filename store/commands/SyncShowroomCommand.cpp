@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "core/Logger.h"
-#include "store/DbDate.h"
 #include "platform/Preferences.h"
+#include "store/DbDate.h"
 #include "store/LocalDB.h"
 #include "store/commands/ReplyValues.h"
 #include "store/commands/SyncedContent.h"

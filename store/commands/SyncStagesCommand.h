@@ -5,8 +5,9 @@
 
 class SyncStagesCommand : public StartupSyncCommand {
 public:
-    SyncStagesCommand(CommandContext& context, std::string last_sync_)
-        : StartupSyncCommand(context, "app_eng_performance_sync_stages", "Sync Stages"), last_sync(std::move(last_sync_)) {}
+    SyncStagesCommand(CommandContext& context, std::string last_sync_) :
+        StartupSyncCommand(context, "app_eng_performance_sync_stages", "Sync Stages"),
+        last_sync(std::move(last_sync_)) {}
 
     void QueryUpdate() override;
 

@@ -51,9 +51,9 @@ void SyncedContent::ApplyProducts(LocalDB& db, const nlohmann::json& products) {
     for (const nlohmann::json& e : products) {
         const std::string pack = RV::Text(e, "pack_name");
         if (pack.empty()) continue;
-        LocalDB::ExecuteNonQuery(db.ContentConnection(),
-                                 "UPDATE Product SET solutions = ?, rewarded_video = ? WHERE pack_name = ?",
-                                 {std::int64_t{RV::Int(e, "solutions", 0)}, std::int64_t{RV::Int(e, "rewarded_video", 0)}, pack});
+        LocalDB::ExecuteNonQuery(
+            db.ContentConnection(), "UPDATE Product SET solutions = ?, rewarded_video = ? WHERE pack_name = ?",
+            {std::int64_t{RV::Int(e, "solutions", 0)}, std::int64_t{RV::Int(e, "rewarded_video", 0)}, pack});
     }
 }
 

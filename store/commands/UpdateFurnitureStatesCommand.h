@@ -7,8 +7,8 @@
 // pushing at the next sign-in.
 class UpdateFurnitureStatesCommand : public UpdateCommand {
 public:
-    UpdateFurnitureStatesCommand(CommandContext& context, std::string furnitureData_)
-        : UpdateCommand(context), furnitureData(std::move(furnitureData_)) {}
+    UpdateFurnitureStatesCommand(CommandContext& context, std::string furnitureData_) :
+        UpdateCommand(context), furnitureData(std::move(furnitureData_)) {}
     void QueryUpdate() override;
 
     std::string furnitureData;

@@ -12,8 +12,8 @@ void UploadLvlStatsCommand::QueryUpdate() {
     Post(CommandForm::UploadLvlStats,
          CommandForms::Build(CommandForm::UploadLvlStats,
                              {UserId(), lvl.level_id, lvl.unlocked, lvl.solved, lvl.solution_unlocked, lvl.time_spent,
-                              lvl.restarts, lvl.solved_times, lvl.stars, lvl.p1, lvl.p2, std::string(),
-                              firstAppVersion, solvedLevels, important ? 1 : 0}),
+                              lvl.restarts, lvl.solved_times, lvl.stars, lvl.p1, lvl.p2, std::string(), firstAppVersion,
+                              solvedLevels, important ? 1 : 0}),
          Both, retryCount);
 }
 

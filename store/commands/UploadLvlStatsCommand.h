@@ -9,8 +9,8 @@ class UploadLvlStatsCommand : public UpdateCommand {
 public:
     using Done = std::function<void(bool taken)>;
 
-    UploadLvlStatsCommand(CommandContext& context, LevelStats lvl_, bool important_, Done done)
-        : UpdateCommand(context), lvl(lvl_), important(important_), done_(std::move(done)) {}
+    UploadLvlStatsCommand(CommandContext& context, LevelStats lvl_, bool important_, Done done) :
+        UpdateCommand(context), lvl(lvl_), important(important_), done_(std::move(done)) {}
     void QueryUpdate() override;
 
     LevelStats lvl;

@@ -38,9 +38,9 @@ DbValue ColumnValue(sqlite3_stmt* stmt, int i) {
 
 Database::~Database() { Close(); }
 
-Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
-      statements_(std::move(other.statements_)), lastError_(std::move(other.lastError_)) {
+Database::Database(Database&& other) noexcept :
+    db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), statements_(std::move(other.statements_)),
+    lastError_(std::move(other.lastError_)) {
     other.statements_.clear();
 }
 
@@ -100,8 +100,8 @@ sqlite3_stmt* Database::Prepare(std::string_view sql) {
     }
     if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK) {
         Fail(sql);
         return nullptr;
     }
@@ -118,11 +118,14 @@ bool Database::Bind(sqlite3_stmt* stmt, const DbParams& params) {
     int i = 1;
     for (const DbValue& value : params) {
         int rc = SQLITE_OK;
-        if (auto n = std::get_if<std::int64_t>(&value)) rc = sqlite3_bind_int64(stmt, i, *n);
-        else if (auto d = std::get_if<double>(&value)) rc = sqlite3_bind_double(stmt, i, *d);
+        if (auto n = std::get_if<std::int64_t>(&value))
+            rc = sqlite3_bind_int64(stmt, i, *n);
+        else if (auto d = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(stmt, i, *d);
         else if (auto s = std::get_if<std::string>(&value))
             rc = sqlite3_bind_text(stmt, i, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-        else rc = sqlite3_bind_null(stmt, i);
+        else
+            rc = sqlite3_bind_null(stmt, i);
         if (rc != SQLITE_OK) {
             Fail(sqlite3_sql(stmt));
             return false;

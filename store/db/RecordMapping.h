@@ -55,16 +55,23 @@ public:
 private:
     template <class M>
     static void Read(const DbRow& row, std::string_view name, M& out) {
-        if constexpr (std::is_same_v<M, std::string>) out = row.Text(name);
-        else if constexpr (std::is_same_v<M, bool>) out = row.Int(name) != 0;
-        else if constexpr (std::is_floating_point_v<M>) out = static_cast<M>(row.Real(name));
-        else out = static_cast<M>(row.Int(name));
+        if constexpr (std::is_same_v<M, std::string>)
+            out = row.Text(name);
+        else if constexpr (std::is_same_v<M, bool>)
+            out = row.Int(name) != 0;
+        else if constexpr (std::is_floating_point_v<M>)
+            out = static_cast<M>(row.Real(name));
+        else
+            out = static_cast<M>(row.Int(name));
     }
 
     template <class M>
     static DbValue ToValue(const M& value) {
-        if constexpr (std::is_same_v<M, std::string>) return value;
-        else if constexpr (std::is_floating_point_v<M>) return static_cast<double>(value);
-        else return static_cast<std::int64_t>(value);
+        if constexpr (std::is_same_v<M, std::string>)
+            return value;
+        else if constexpr (std::is_floating_point_v<M>)
+            return static_cast<double>(value);
+        else
+            return static_cast<std::int64_t>(value);
     }
 };

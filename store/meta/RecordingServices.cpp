@@ -83,9 +83,7 @@ void RecordingServices::LevelReached(int score) { Record("LevelReached " + to_st
 void RecordingServices::LastLevelCompleted(int levelId) { Record("LevelCompleted " + to_string(levelId)); }
 
 void RecordingServices::LevelChanged(int levelId) { Record("LevelChanged " + to_string(levelId)); }
-void RecordingServices::SaveFirstStageID(std::string_view config) {
-    Record("SaveFirstStageID " + std::string(config));
-}
+void RecordingServices::SaveFirstStageID(std::string_view config) { Record("SaveFirstStageID " + std::string(config)); }
 
 std::string RecordingServices::GetValue(std::string_view key) const {
     auto it = remoteValues.find(key);

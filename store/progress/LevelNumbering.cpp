@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Logger.h"
 #include "core/LocalizationManager.h"
+#include "core/Logger.h"
 #include "store/LevelState.h"
 #include "store/db/Database.h"
 #include "store/progress/IContentLookups.h"
@@ -31,10 +31,10 @@ int LevelNumbering::GetStageNumber(int stage_id) {
 int LevelNumbering::GetStageIndex(int stage_id) {
     const auto stage = ctx_.content.GetStageForID(stage_id);
     if (!stage) return -1;
-    const DbRows rows = ctx_.db.Rows(
-        "SELECT COUNT(*) AS n FROM main.Stage WHERE picker_id = ? AND state >= ? AND "
-        "sort_order < (SELECT sort_order FROM main.Stage WHERE id = ?) - 0.00001",
-        {std::int64_t{stage->picker_id}, std::int64_t{ctx_.content.MinState()}, std::int64_t{stage_id}});
+    const DbRows rows =
+        ctx_.db.Rows("SELECT COUNT(*) AS n FROM main.Stage WHERE picker_id = ? AND state >= ? AND "
+                     "sort_order < (SELECT sort_order FROM main.Stage WHERE id = ?) - 0.00001",
+                     {std::int64_t{stage->picker_id}, std::int64_t{ctx_.content.MinState()}, std::int64_t{stage_id}});
     return rows.empty() ? 0 : static_cast<int>(rows.front().Int("n"));
 }
 

@@ -76,8 +76,8 @@ void LevelPlay::AddTimeSpent(int level_id, float timeSpent) {
     LevelStats row = stats_.GetOrCreate(level_id);
     if (row.solved != 0) return;
     const long long total = static_cast<long long>(row.time_spent) + static_cast<int>(timeSpent);
-    row.time_spent = total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                             : static_cast<int>(total);
+    row.time_spent =
+        total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(total);
     stats_.Update(level_id, {{"time_spent", row.time_spent}});
     uploader_.UploadLevelStats(row, false);
 }

@@ -9,8 +9,8 @@ class StatsUploader;
 // What playing a level writes: solves, time and restarts.
 class LevelPlay {
 public:
-    LevelPlay(ProgressContext& ctx, LevelStatsTable& stats, StatsUploader& uploader, StageUnlocking& stages)
-        : ctx_(ctx), stats_(stats), uploader_(uploader), stages_(stages) {}
+    LevelPlay(ProgressContext& ctx, LevelStatsTable& stats, StatsUploader& uploader, StageUnlocking& stages) :
+        ctx_(ctx), stats_(stats), uploader_(uploader), stages_(stages) {}
 
     // Records a solve with the level's coin list; true for the first solve.
     bool DidSolveLevel(int level_id, const std::vector<int>& goldList);

@@ -14,8 +14,8 @@ class StageLocks;
 // Which level comes after a solved or skipped one.
 class NextLevelSearch {
 public:
-    NextLevelSearch(ProgressContext& ctx, LevelStatsTable& stats, StageLocks& locks, ProgressTotals& totals)
-        : ctx_(ctx), stats_(stats), locks_(locks), totals_(totals) {}
+    NextLevelSearch(ProgressContext& ctx, LevelStatsTable& stats, StageLocks& locks, ProgressTotals& totals) :
+        ctx_(ctx), stats_(stats), locks_(locks), totals_(totals) {}
 
     NextLevelInfo FindNextLevelInfo(int level_id, bool unlockNextStage);
     NextLevelInfo FindNextLockedLevelInfo(int level_id, bool unlockNextStage);

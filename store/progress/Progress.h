@@ -30,7 +30,8 @@ public:
         StoreContentLookups::Rules rules;
     };
 
-    Progress(Database& db, std::string_view playerSchema, PlayerData& player, platform::Preferences& prefs, Links links);
+    Progress(Database& db, std::string_view playerSchema, PlayerData& player, platform::Preferences& prefs,
+             Links links);
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 

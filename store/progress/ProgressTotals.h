@@ -10,8 +10,8 @@ class StageLocks;
 // Counts and sums over the player's statistics rows.
 class ProgressTotals {
 public:
-    ProgressTotals(ProgressContext& ctx, LevelStatsTable& stats, StageLocks& locks)
-        : ctx_(ctx), stats_(stats), locks_(locks) {}
+    ProgressTotals(ProgressContext& ctx, LevelStatsTable& stats, StageLocks& locks) :
+        ctx_(ctx), stats_(stats), locks_(locks) {}
 
     // Solved levels of the stage maps; a negative picker counts every picker.
     int GetNumberOfSolvedLevels(int picker_id);

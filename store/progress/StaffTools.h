@@ -12,9 +12,9 @@ class StatsUploader;
 class StaffTools {
 public:
     StaffTools(ProgressContext& ctx, LevelStatsTable& stats, StatsUploader& uploader, LevelUnlocks& unlocks,
-               StageLocks& locks, StageUnlocking& stages, LevelNumbering& numbering)
-        : ctx_(ctx), stats_(stats), uploader_(uploader), unlocks_(unlocks), locks_(locks), stages_(stages),
-          numbering_(numbering) {}
+               StageLocks& locks, StageUnlocking& stages, LevelNumbering& numbering) :
+        ctx_(ctx),
+        stats_(stats), uploader_(uploader), unlocks_(unlocks), locks_(locks), stages_(stages), numbering_(numbering) {}
 
     void UnlockAllLevels();
     // With exceptLastLevel, the last listed level of the main map's last stage stays unsolved.

@@ -10,8 +10,9 @@ class StageLocks;
 class StageUnlocking {
 public:
     StageUnlocking(ProgressContext& ctx, LevelStatsTable& stats, StageLocks& locks, LevelUnlocks& unlocks,
-                   ProgressTotals& totals)
-        : ctx_(ctx), stats_(stats), locks_(locks), unlocks_(unlocks), totals_(totals) {}
+                   ProgressTotals& totals) :
+        ctx_(ctx),
+        stats_(stats), locks_(locks), unlocks_(unlocks), totals_(totals) {}
 
     // Unlocks the stage's first level of any state; its id, or -1 without levels.
     int UnlockStage(int stage_id);

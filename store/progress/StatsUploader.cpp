@@ -3,8 +3,8 @@
 #include "store/progress/LevelStatsTable.h"
 #include "store/server/IServerLink.h"
 
-StatsUploader::StatsUploader(LevelStatsTable& table, IServerLink* server)
-    : table_(table), server_(server), alive_(std::make_shared<LevelStatsTable*>(&table)) {}
+StatsUploader::StatsUploader(LevelStatsTable& table, IServerLink* server) :
+    table_(table), server_(server), alive_(std::make_shared<LevelStatsTable*>(&table)) {}
 
 StatsUploader::~StatsUploader() = default;
 

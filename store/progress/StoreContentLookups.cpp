@@ -2,8 +2,8 @@
 
 #include "store/progress/FirstStageRule.h"
 
-StoreContentLookups::StoreContentLookups(Database& content, FirstStageRule& firstStage, Rules rules)
-    : levels_(content), stages_(content), firstStage_(firstStage), rules_(std::move(rules)) {
+StoreContentLookups::StoreContentLookups(Database& content, FirstStageRule& firstStage, Rules rules) :
+    levels_(content), stages_(content), firstStage_(firstStage), rules_(std::move(rules)) {
     if (!rules_) rules_ = [] { return StageReleaseRules{}; };
 }
 

@@ -41,8 +41,8 @@ bool UserDataSync::IsCompensated() {
 void UserDataSync::StoreCompensation() {
     const std::string user = std::string(ctx_.playerSchema) + ".User";
     const DbParams values{std::int64_t{ctx_.player.Stars()}, std::int64_t{ctx_.player.Coins()}};
-    const int changed = ctx_.db.Execute("UPDATE " + user + " SET stars = ?, coins = ?, isCompensated = 1 WHERE id = 0",
-                                        values);
+    const int changed =
+        ctx_.db.Execute("UPDATE " + user + " SET stars = ?, coins = ?, isCompensated = 1 WHERE id = 0", values);
     // Without the row the flag would not stick and the next sync would pay again.
     if (changed == 0)
         ctx_.db.Execute("INSERT INTO " + user + " (id, stars, coins, isCompensated) VALUES (0, ?, ?, 1)", values);
@@ -70,7 +70,8 @@ void UserDataSync::CompensateOldFurniture(IInventory& inventory) {
     const auto prices = s.caveUnlockData ? s.caveUnlockData->GetParsedData() : std::nullopt;
     if (prices) {
         for (int j = 0; j <= std::min(ladders - 1, kMaxCompensatedLadderEntry); ++j) {
-            const bool listed = std::any_of(prices->begin(), prices->end(), [j](const CaveUnlockData& e) { return e.id == j; });
+            const bool listed =
+                std::any_of(prices->begin(), prices->end(), [j](const CaveUnlockData& e) { return e.id == j; });
             if (listed) coins += s.oldCosts->GetPrice(kLadder, j);
         }
     }

@@ -14,9 +14,9 @@ class IInventory;
 class UserDataSync {
 public:
     UserDataSync(ProgressContext& ctx, LevelStatsTable& stats, Balances& balances, ProgressTotals& totals,
-                 StageUnlocking& stages, StaffTools& staff, FirstStageRule& firstStage)
-        : ctx_(ctx), stats_(stats), balances_(balances), totals_(totals), stages_(stages), staff_(staff),
-          firstStage_(firstStage) {}
+                 StageUnlocking& stages, StaffTools& staff, FirstStageRule& firstStage) :
+        ctx_(ctx),
+        stats_(stats), balances_(balances), totals_(totals), stages_(stages), staff_(staff), firstStage_(firstStage) {}
 
     void SyncUsersData();
     void updateTotalAttempts();

@@ -7,7 +7,7 @@ struct LevelAnalyticsInfo {
     int unique_level_number = 0;
 
     LevelAnalyticsInfo() = default;
-    LevelAnalyticsInfo(int level_number_in_stage, int stage_number, int unique_level_number)
-        : level_number_in_stage(level_number_in_stage), stage_number(stage_number),
-          unique_level_number(unique_level_number) {}
+    LevelAnalyticsInfo(int level_number_in_stage, int stage_number, int unique_level_number) :
+        level_number_in_stage(level_number_in_stage), stage_number(stage_number),
+        unique_level_number(unique_level_number) {}
 };

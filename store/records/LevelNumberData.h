@@ -10,6 +10,7 @@ struct LevelNumberData {
     int stage_id = 0;
 
     static auto Fields() {
-        return std::make_tuple(Col("level_number", &LevelNumberData::level_number), Col("stage_id", &LevelNumberData::stage_id));
+        return std::make_tuple(Col("level_number", &LevelNumberData::level_number),
+                               Col("stage_id", &LevelNumberData::stage_id));
     }
 };

@@ -8,7 +8,5 @@
 struct LevelSum {
     int levelSum = 0;
 
-    static auto Fields() {
-        return std::make_tuple(Col("levelSum", &LevelSum::levelSum));
-    }
+    static auto Fields() { return std::make_tuple(Col("levelSum", &LevelSum::levelSum)); }
 };

@@ -29,11 +29,10 @@ struct Localization {
     static auto Fields() {
         return std::make_tuple(Col("key", &Localization::key), Col("en", &Localization::en),
                                Col("zhHans", &Localization::zhHans), Col("zhHant", &Localization::zhHant),
-                               Col("fr", &Localization::fr), Col("de", &Localization::de),
-                               Col("it", &Localization::it), Col("ja", &Localization::ja),
-                               Col("ko", &Localization::ko), Col("pt", &Localization::pt),
-                               Col("ru", &Localization::ru), Col("es", &Localization::es),
-                               Col("sv", &Localization::sv), Col("description", &Localization::description),
+                               Col("fr", &Localization::fr), Col("de", &Localization::de), Col("it", &Localization::it),
+                               Col("ja", &Localization::ja), Col("ko", &Localization::ko), Col("pt", &Localization::pt),
+                               Col("ru", &Localization::ru), Col("es", &Localization::es), Col("sv", &Localization::sv),
+                               Col("description", &Localization::description),
                                Col("used_num", &Localization::used_num));
     }
 

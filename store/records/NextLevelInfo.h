@@ -7,6 +7,6 @@ struct NextLevelInfo {
     bool stageWillBeUnlocked = false;
 
     NextLevelInfo() = default;
-    NextLevelInfo(int level_id, int stage_id, bool stageWillBeUnlocked)
-        : level_id(level_id), stage_id(stage_id), stageWillBeUnlocked(stageWillBeUnlocked) {}
+    NextLevelInfo(int level_id, int stage_id, bool stageWillBeUnlocked) :
+        level_id(level_id), stage_id(stage_id), stageWillBeUnlocked(stageWillBeUnlocked) {}
 };

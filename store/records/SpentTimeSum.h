@@ -8,7 +8,5 @@
 struct SpentTimeSum {
     float spentTimeSum = 0.0f;
 
-    static auto Fields() {
-        return std::make_tuple(Col("spentTimeSum", &SpentTimeSum::spentTimeSum));
-    }
+    static auto Fields() { return std::make_tuple(Col("spentTimeSum", &SpentTimeSum::spentTimeSum)); }
 };

@@ -8,7 +8,5 @@
 struct StageIndex {
     int stageIndex = 0;
 
-    static auto Fields() {
-        return std::make_tuple(Col("stageIndex", &StageIndex::stageIndex));
-    }
+    static auto Fields() { return std::make_tuple(Col("stageIndex", &StageIndex::stageIndex)); }
 };

@@ -11,6 +11,8 @@ struct StageNumberData {
     float sort_order = 0.0f;
 
     static auto Fields() {
-        return std::make_tuple(Col("stage_number", &StageNumberData::stage_number), Col("stage_id", &StageNumberData::stage_id), Col("sort_order", &StageNumberData::sort_order));
+        return std::make_tuple(Col("stage_number", &StageNumberData::stage_number),
+                               Col("stage_id", &StageNumberData::stage_id),
+                               Col("sort_order", &StageNumberData::sort_order));
     }
 };

@@ -19,10 +19,10 @@ std::string Trimmed(const std::string& text) {
 } // namespace
 
 GJPostObject::GJPostObject(PostContext& context, std::string url_, WWWFormWithChecksum form_, SuccessAction success,
-                           FailAction fail, int retryCount_)
-    : name("Post " + url_.substr(url_.rfind('/') + 1)), url(std::move(url_)), form(std::move(form_)),
-      successAction(std::move(success)), failAction(std::move(fail)), retryCount(retryCount_), context_(context),
-      live_(context.live) {
+                           FailAction fail, int retryCount_) :
+    name("Post " + url_.substr(url_.rfind('/') + 1)),
+    url(std::move(url_)), form(std::move(form_)), successAction(std::move(success)), failAction(std::move(fail)),
+    retryCount(retryCount_), context_(context), live_(context.live) {
     ++*live_;
 }
 
@@ -41,7 +41,8 @@ void GJPostObject::PostCR() {
     request.totalTimeoutSeconds = context_.settings.totalTimeoutSeconds;
     if (GJPostServer::debug) Logger::Log(name + form.GetDebugURL());
     auto self = shared_from_this();
-    context_.http.Send(std::move(request), [self](const platform::HttpResponse& response) { self->Finished(response); });
+    context_.http.Send(std::move(request),
+                       [self](const platform::HttpResponse& response) { self->Finished(response); });
 }
 
 void GJPostObject::Failed(const platform::HttpResponse& response, std::string_view result, std::string_view message) {
@@ -79,9 +80,9 @@ void GJPostObject::Finished(const platform::HttpResponse& answered) {
         successAction(reply, response, form);
         report.Success();
     } catch (const std::exception& e) {
-        const std::string message = ":: GJPostServer :: PostCR ::" + TypeName::Of(typeid(e)) + " :: \nWWW Exists : True" +
-                                    " :: Download Handler Text : " + LoggableReply(text) + " :: URL : " +
-                                    report.Endpoint() + " :: Message : " + e.what();
+        const std::string message = ":: GJPostServer :: PostCR ::" + TypeName::Of(typeid(e)) +
+                                    " :: \nWWW Exists : True" + " :: Download Handler Text : " + LoggableReply(text) +
+                                    " :: URL : " + report.Endpoint() + " :: Message : " + e.what();
         Logger::Error(message);
         report.Crash(message);
         if (failAction) failAction(nlohmann::json::object(), response, form);

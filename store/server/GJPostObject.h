@@ -16,9 +16,8 @@
 // checksum refusal (error -1000) or a success callback that failed.
 class GJPostObject : public std::enable_shared_from_this<GJPostObject> {
 public:
-    using SuccessAction =
-        std::function<void(const nlohmann::json& reply, const platform::HttpResponse& request,
-                           const WWWFormWithChecksum& form)>;
+    using SuccessAction = std::function<void(const nlohmann::json& reply, const platform::HttpResponse& request,
+                                             const WWWFormWithChecksum& form)>;
     using FailAction = SuccessAction;
 
     GJPostObject(PostContext& context, std::string url, WWWFormWithChecksum form, SuccessAction success,

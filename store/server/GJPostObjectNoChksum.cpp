@@ -9,10 +9,11 @@
 #include "store/server/PostReport.h"
 #include "store/server/ServerSettings.h"
 
-GJPostObjectNoChksum::GJPostObjectNoChksum(PostContext& context, std::string url_, WWWForm form_,
-                                           SuccessAction success, FailAction fail, int retryCount_)
-    : url(std::move(url_)), form(std::move(form_)), successAction(std::move(success)), failAction(std::move(fail)),
-      retryCount(retryCount_), context_(context), live_(context.live) {
+GJPostObjectNoChksum::GJPostObjectNoChksum(PostContext& context, std::string url_, WWWForm form_, SuccessAction success,
+                                           FailAction fail, int retryCount_) :
+    url(std::move(url_)),
+    form(std::move(form_)), successAction(std::move(success)), failAction(std::move(fail)), retryCount(retryCount_),
+    context_(context), live_(context.live) {
     ++*live_;
 }
 
@@ -26,15 +27,16 @@ void GJPostObjectNoChksum::PostCR() {
     request.connectTimeoutSeconds = context_.settings.connectTimeoutSeconds;
     request.totalTimeoutSeconds = context_.settings.totalTimeoutSeconds;
     auto self = shared_from_this();
-    context_.http.Send(std::move(request), [self](const platform::HttpResponse& response) { self->Finished(response); });
+    context_.http.Send(std::move(request),
+                       [self](const platform::HttpResponse& response) { self->Finished(response); });
 }
 
 void GJPostObjectNoChksum::Finished(const platform::HttpResponse& answered) {
     const PostReport report(context_, url, retryCount);
     const platform::HttpResponse response = report.Scrubbed(answered);
     if (response.outcome != platform::HttpOutcome::Success) {
-        Logger::Log("<color=#770000>GJPOSTServer->Post: " + report.Endpoint() + "</color>\nFailed with error:" +
-                    response.error);
+        Logger::Log("<color=#770000>GJPOSTServer->Post: " + report.Endpoint() +
+                    "</color>\nFailed with error:" + response.error);
         if (failAction)
             failAction(PostReport::FailureAnswer(platform::OutcomeName(response.outcome), response.error), response,
                        form);

@@ -13,8 +13,8 @@
 // type of its own, and every reply that parses reaches the success callback.
 class GJPostObjectNoChksum : public std::enable_shared_from_this<GJPostObjectNoChksum> {
 public:
-    using SuccessAction = std::function<void(const nlohmann::json& reply, const platform::HttpResponse& request,
-                                             const WWWForm& form)>;
+    using SuccessAction =
+        std::function<void(const nlohmann::json& reply, const platform::HttpResponse& request, const WWWForm& form)>;
     using FailAction = SuccessAction;
 
     GJPostObjectNoChksum(PostContext& context, std::string url, WWWForm form, SuccessAction success, FailAction fail,

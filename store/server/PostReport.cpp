@@ -12,11 +12,11 @@ std::string Trim(std::string text) {
 }
 } // namespace
 
-PostReport::PostReport(const PostContext& context, const std::string& url, int retryCount)
-    : context_(context), retryCount_(retryCount) {
+PostReport::PostReport(const PostContext& context, const std::string& url, int retryCount) :
+    context_(context), retryCount_(retryCount) {
     const std::string& base = context.settings.server_url;
-    endpoint_ = Trim(!base.empty() && url.rfind(base, 0) == 0 ? url.substr(base.size())
-                                                               : url.substr(url.rfind('/') + 1));
+    endpoint_ =
+        Trim(!base.empty() && url.rfind(base, 0) == 0 ? url.substr(base.size()) : url.substr(url.rfind('/') + 1));
 }
 
 nlohmann::json PostReport::FailureAnswer(std::string_view result, std::string_view message) {
@@ -45,8 +45,10 @@ platform::HttpResponse PostReport::Scrubbed(const platform::HttpResponse& respon
     if (scheme == std::string::npos) return out;
     std::string host = base.substr(scheme + 3, base.find_first_of("/?#", scheme + 3) - scheme - 3);
     if (const auto at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
-    if (!host.empty() && host.front() == '[') host = host.substr(1, host.find(']') - 1);
-    else host = host.substr(0, host.find(':'));
+    if (!host.empty() && host.front() == '[')
+        host = host.substr(1, host.find(']') - 1);
+    else
+        host = host.substr(0, host.find(':'));
     for (const std::string& secret : {base, host}) {
         if (secret.empty()) continue;
         for (auto at = out.error.find(secret); at != std::string::npos; at = out.error.find(secret, at + 8))

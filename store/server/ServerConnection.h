@@ -10,7 +10,6 @@
 #include "store/server/RequestTimer.h"
 #include "store/server/ServerSettings.h"
 
-
 // The game's line to its server: the two senders over one HTTP client, and
 // the timer of the commands' retry waits. Update runs once a frame on the
 // main thread, so every reply and retry runs there too.

@@ -21,7 +21,8 @@ struct ServerSettings {
     bool IsConfigured() const { return !server_url.empty(); }
 
     using Environment = std::function<std::optional<std::string>(const char*)>;
-    static ServerSettings Read(const std::optional<std::string>& commandLineUrl, const std::filesystem::path& dataFolder,
+    static ServerSettings Read(const std::optional<std::string>& commandLineUrl,
+                               const std::filesystem::path& dataFolder,
                                const Environment& environment = ProcessEnvironment);
     static std::optional<std::string> ProcessEnvironment(const char* name);
 };

@@ -6,9 +6,8 @@
 // The sign-in with the other mobile platform's account.
 class GameCenterLoginCommand : public SignInCommand {
 public:
-    GameCenterLoginCommand(CommandContext& context, SignIn& signIn, std::string playerId, std::string userName)
-        : SignInCommand(context, signIn, "gamecenter"), playerId_(std::move(playerId)),
-          userName_(std::move(userName)) {}
+    GameCenterLoginCommand(CommandContext& context, SignIn& signIn, std::string playerId, std::string userName) :
+        SignInCommand(context, signIn, "gamecenter"), playerId_(std::move(playerId)), userName_(std::move(userName)) {}
 
 protected:
     void DoSignIn() override;

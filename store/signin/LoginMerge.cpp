@@ -95,8 +95,10 @@ void LoginMerge::TakeRoles(const nlohmann::json& info) {
     db.isBetaTester = (level & 1) != 0;
     if ((level & 7) == 0 && hooks_.setStaffToolsActive) hooks_.setStaffToolsActive(false);
     const bool staffLog = db.isAdmin || db.isWizard;
-    if (hooks_.setLogEnabled) hooks_.setLogEnabled(staffLog);
-    else platform::Log::SetVerbose(staffLog);
+    if (hooks_.setLogEnabled)
+        hooks_.setLogEnabled(staffLog);
+    else
+        platform::Log::SetVerbose(staffLog);
 }
 
 void LoginMerge::TakeBalances(const nlohmann::json& info, bool pushing) {
@@ -141,16 +143,16 @@ void LoginMerge::TakeLevelStats(const nlohmann::json& levelstats, bool accountCh
             if (const std::optional<Level> level = db.GetLevelForID(*levelId))
                 p2 = CountCoins(LocalDB::GetLevelDataForLevel(*level), p1);
         const int solutionUnlocked = RV::Int(e, "solution_unlocked", 0);
-        progress->stats.Update(*levelId, {{"unlocked", RV::Int(e, "unlocked", 0)},
-                                          {"solved", RV::Int(e, "solved", 0)},
-                                          {"solution_unlocked", solutionUnlocked == 0 ? local.solution_unlocked
-                                                                                      : solutionUnlocked},
-                                          {"time_spent", RV::Int(e, "time_spent", 0)},
-                                          {"restarts", RV::Int(e, "restarts", 0)},
-                                          {"solved_times", RV::Int(e, "solved_times", 0)},
-                                          {"p1", p1},
-                                          {"p2", p2},
-                                          {"stars", RV::Int(e, "stars", 0)}});
+        progress->stats.Update(
+            *levelId, {{"unlocked", RV::Int(e, "unlocked", 0)},
+                       {"solved", RV::Int(e, "solved", 0)},
+                       {"solution_unlocked", solutionUnlocked == 0 ? local.solution_unlocked : solutionUnlocked},
+                       {"time_spent", RV::Int(e, "time_spent", 0)},
+                       {"restarts", RV::Int(e, "restarts", 0)},
+                       {"solved_times", RV::Int(e, "solved_times", 0)},
+                       {"p1", p1},
+                       {"p2", p2},
+                       {"stars", RV::Int(e, "stars", 0)}});
     }
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();

@@ -14,8 +14,8 @@ class LevelData;
 // which never overwrite a level solved here.
 class LoginMerge {
 public:
-    LoginMerge(CommandContext& context, ServerLink& link, const SignInHooks& hooks)
-        : ctx_(context), link_(link), hooks_(hooks) {}
+    LoginMerge(CommandContext& context, ServerLink& link, const SignInHooks& hooks) :
+        ctx_(context), link_(link), hooks_(hooks) {}
 
     void Apply(const nlohmann::json& userdata, const nlohmann::json& levelstats);
 

@@ -10,27 +10,30 @@
 #include "store/signin/LoginMerge.h"
 #include "store/signin/UserSignInCommand.h"
 
-SignIn::SignIn(CommandContext& context, ServerLink& link, SignInHooks hooks)
-    : ctx_(context), link_(link), hooks_(std::move(hooks)) {}
+SignIn::SignIn(CommandContext& context, ServerLink& link, SignInHooks hooks) :
+    ctx_(context), link_(link), hooks_(std::move(hooks)) {}
 
 void SignIn::ProcessGoogleAuthentication() {
-    authentication_.LogInWithGooglePlay([this](bool success, const std::string&) {
-        OnGooglePlayLoginProcessed(success);
-    });
+    authentication_.LogInWithGooglePlay(
+        [this](bool success, const std::string&) { OnGooglePlayLoginProcessed(success); });
 }
 
 void SignIn::OnGooglePlayLoginProcessed(bool succeed) {
     Logger::Log(std::string(":: LocalDBExtension :: OnGooglePlayLoginProcessed :: Google play login succeeded : ") +
                 (succeed ? "True" : "False"));
-    if (succeed) LoginViaGooglePlayAccount();
-    else LoginAsGuest();
+    if (succeed)
+        LoginViaGooglePlayAccount();
+    else
+        LoginAsGuest();
 }
 
 void SignIn::ProcessGameCenterAuthentication(bool success, std::string playerId, std::string userName) {
     Logger::Log(std::string(":: LocalDBExtension :: OnGameCenterLoginProcessed :: Game center login succeeded : ") +
                 (success ? "True" : "False"));
-    if (success) LoginViaGameCenterAccount(std::move(playerId), std::move(userName));
-    else LoginAsGuest();
+    if (success)
+        LoginViaGameCenterAccount(std::move(playerId), std::move(userName));
+    else
+        LoginAsGuest();
 }
 
 void SignIn::LoginViaGooglePlayAccount() {

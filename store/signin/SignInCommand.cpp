@@ -54,8 +54,10 @@ void SignInCommand::OnSuccess(const Json& reply, const Response& request, const 
         reporting->PerformanceEvent("app_eng_performance_login_" + kind_, ElapsedMs(), true);
     if (!IsUsable(reply)) {
         Logger::Warning(":: " + Label(kind_) + " :: the reply names no user");
-        if (retryCount <= MAX_RETRIES - 1) Retry();
-        else signIn_.LoginFailed();
+        if (retryCount <= MAX_RETRIES - 1)
+            Retry();
+        else
+            signIn_.LoginFailed();
         return;
     }
     signIn_.DidLogin(reply, request.body);

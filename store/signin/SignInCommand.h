@@ -13,8 +13,8 @@ class SignInCommand : public ServerCommand {
 public:
     static constexpr int MAX_RETRIES = 5;
 
-    SignInCommand(CommandContext& context, SignIn& signIn, std::string_view kind)
-        : ServerCommand(context), signIn_(signIn), kind_(kind) {}
+    SignInCommand(CommandContext& context, SignIn& signIn, std::string_view kind) :
+        ServerCommand(context), signIn_(signIn), kind_(kind) {}
 
     void Execute() final;
     bool CanRetry() const { return retryCount < MAX_RETRIES; }

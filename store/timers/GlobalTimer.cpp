@@ -16,7 +16,8 @@ GlobalTimer::GlobalTimer(platform::Preferences& prefs) : prefs_(prefs) {
 void GlobalTimer::Init() {
     Logger::Log(":: GlobalTimer :: Init called");
     if (prefs_.HasKey(GLOBAL_TIME_PREF_KEY))
-        localTimeSaverDataList = JsonHelper::FromJsonWrapped<LocalTimeSaverData>(prefs_.GetString(GLOBAL_TIME_PREF_KEY));
+        localTimeSaverDataList =
+            JsonHelper::FromJsonWrapped<LocalTimeSaverData>(prefs_.GetString(GLOBAL_TIME_PREF_KEY));
 }
 
 void GlobalTimer::Store() {
@@ -35,8 +36,7 @@ void GlobalTimer::Save(const std::string& key, ServerTimer::TimePoint target) {
     Store();
 }
 
-void GlobalTimer::RegisterTimer(const std::string& key, OnTimerFinished callback, int hours, int minutes,
-                                int seconds) {
+void GlobalTimer::RegisterTimer(const std::string& key, OnTimerFinished callback, int hours, int minutes, int seconds) {
     Logger::Log(":: GlobalTimer :: RegisterTimer with Key : " + key);
     Save(key, serverTime_ + std::chrono::hours{hours} + std::chrono::minutes{minutes} + std::chrono::seconds{seconds});
     RegisterCallback(key, std::move(callback));

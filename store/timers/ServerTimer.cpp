@@ -16,9 +16,9 @@ std::chrono::system_clock::time_point PointOf(double seconds) {
 }
 } // namespace
 
-ServerTimer::ServerTimer(platform::Preferences& prefs, DateQuery query, LocalClock localNow)
-    : prefs_(prefs), query_(std::move(query)), localNow_(std::move(localNow)),
-      alive_(std::make_shared<ServerTimer*>(this)) {
+ServerTimer::ServerTimer(platform::Preferences& prefs, DateQuery query, LocalClock localNow) :
+    prefs_(prefs), query_(std::move(query)), localNow_(std::move(localNow)),
+    alive_(std::make_shared<ServerTimer*>(this)) {
     Logger::Log(":: ServerTimerHandler :: Constructor");
     syncTimer_ = LocalSeconds();
     PingServer();
@@ -52,8 +52,10 @@ void ServerTimer::PingServer() {
     Answer answer = [alive](bool ok, const std::string& date) {
         if (auto self = alive.lock(); self && *self) (*self)->OnAnswer(ok, date);
     };
-    if (query_) query_(std::move(answer));
-    else answer(false, "");
+    if (query_)
+        query_(std::move(answer));
+    else
+        answer(false, "");
 }
 
 void ServerTimer::OnAnswer(bool ok, const std::string& date) {

@@ -60,7 +60,7 @@ private:
     DateQuery query_;
     LocalClock localNow_;
     bool hasTime_ = false;
-    double time_ = 0.0;     // seconds since the epoch
+    double time_ = 0.0;      // seconds since the epoch
     double syncTimer_ = 0.0; // device seconds at the last sync point
     double pingTimer_ = 0.0;
     bool shouldPingToServer_ = true;

@@ -56,19 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadLevelFileTest,
     ::testing::Values(
         BadLevel{"idText", [] { return WithValue("id", "\"1051\""); }, "", "\"id\" must be a whole number"},
-        BadLevel{"stageIdBool", [] { return WithValue("stage_id", "true"); }, "", "\"stage_id\" must be a whole number"},
+        BadLevel{"stageIdBool", [] { return WithValue("stage_id", "true"); }, "",
+                 "\"stage_id\" must be a whole number"},
         BadLevel{"stateList", [] { return WithValue("state", "[]"); }, "", "\"state\" must be a whole number"},
         BadLevel{"difficultyObject", [] { return WithValue("difficulty", "{}"); }, "", "\"difficulty\""},
         BadLevel{"idHuge", [] { return WithValue("id", "1e38"); }, "", "not the number 1e+38"},
         BadLevel{"idFraction", [] { return WithValue("id", "1051.5"); }, "", "\"id\" must be a whole number"},
         BadLevel{"minerPosText", [] { return WithValue("x", "\"left\""); }, "", "'x' is not a number"},
-        BadLevel{"deepNesting", [] { return "{\"leveldata\": " + std::string(10000, '[') + std::string(10000, ']') + "}"; }, "",
+        BadLevel{"deepNesting",
+                 [] { return "{\"leveldata\": " + std::string(10000, '[') + std::string(10000, ']') + "}"; }, "",
                  "nested deeper than"},
         BadLevel{"syntax", [] { return ShippedLevel().substr(0, 200); }, "", "line "},
         BadLevel{"invalidUtf8", [] { return WithValue("last_change", "\"\xff\xfe\""); }, "", "UTF-8"},
         BadLevel{"huge", [] { return ShippedLevel() + std::string(58u << 20, ' '); }, "", "bytes allowed"},
-        BadLevel{"devZero", {}, "/dev/zero", "not a regular file"},
-        BadLevel{"folder", {}, "/", "not a regular file"}),
+        BadLevel{"devZero", {}, "/dev/zero", "not a regular file"}, BadLevel{"folder", {}, "/", "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

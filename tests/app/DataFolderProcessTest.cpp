@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
 #include <fstream>
 #include <random>
 #include <set>
 #include <thread>
-
 
 #include "GameProcess.h"
 #include "platform/DataFolderLock.h"
@@ -136,8 +135,8 @@ TEST(GameProcessTest, KilledWhileSavingKeepsEverySolvedLevel) {
     constexpr int kKills = 10, kKillsAtJournal = 6;
     // A loaded machine needs more runs for as many kills, never a longer wait.
     const auto deadline = std::chrono::steady_clock::now() + 90s;
-    for (int i = 0; i < 40 && (kills < kKills || killsAtJournal < kKillsAtJournal) &&
-                    std::chrono::steady_clock::now() < deadline;
+    for (int i = 0;
+         i < 40 && (kills < kKills || killsAtJournal < kKillsAtJournal) && std::chrono::steady_clock::now() < deadline;
          ++i) {
         // The levels after the first whose recorded strokes win them in the game.
         if (const int level = CurrentLevel(data); level < 1047 || level > 1050) {
@@ -160,8 +159,10 @@ TEST(GameProcessTest, KilledWhileSavingKeepsEverySolvedLevel) {
             // A winning run writes the player file at least twice (time, solve).
             const int nth = std::uniform_int_distribution<int>(1, 2)(random);
             for (int n = 0; n < nth && !atJournal; ++n)
-                if (!AwaitCreation(watch, "PlayerDB.db-journal", game, 4s)) break;
-                else atJournal = n + 1 == nth;
+                if (!AwaitCreation(watch, "PlayerDB.db-journal", game, 4s))
+                    break;
+                else
+                    atJournal = n + 1 == nth;
             // Somewhere inside the transaction: writing the journal, syncing, writing the file.
             const auto until = std::chrono::steady_clock::now() +
                                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random));

@@ -48,8 +48,8 @@ TEST_P(FrameRateParity, TheWindowLoopGivesTheHeadlessOutcomeAtEveryFrameRate) {
     EXPECT_EQ(headless.result, "won") << headless.ToJson();
     const std::pair<const char*, AppShell::FrameTimes> rates[] = {
         {"20", Fps(20)}, {"30", Fps(30)}, {"60", Fps(60)}, {"144", Fps(144)}, {"uneven", Uneven}};
-    std::string row = std::to_string(GetParam()) + ": headless " + headless.result + " " +
-                      std::to_string(headless.steps) + " steps";
+    std::string row =
+        std::to_string(GetParam()) + ": headless " + headless.result + " " + std::to_string(headless.steps) + " steps";
     for (const auto& [name, times] : rates) {
         const LevelRunResult window = PlayInTheWindowLoop(level, digs, times);
         EXPECT_EQ(window.ToJson(), headless.ToJson()) << "at " << name << " frames a second";

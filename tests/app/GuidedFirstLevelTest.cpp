@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "level/solution/SolutionDriver.h"
 #include "core/solution/TutorialHand.h"
+#include "level/solution/SolutionDriver.h"
 #include "screens/TutorialManager.h"
-#include "tests/level/startup/GameRun.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
+#include "tests/level/startup/GameRun.h"
 
 // A new player's first start, on the shipped first level and its stored
 // solution: the guided drag with its dialog, the hand and the first touch.

@@ -73,19 +73,19 @@ TEST_P(LevelFraming, PlayAreaShowsBelowTheTopBarOnEveryScreenShape) {
         const float top = shape.pixels.y - GameView::ReservedTopPixels(shape.pixels, glm::vec4(0.0f));
         float highest = 0.0f;
         for (const Part& part : PlayArea(*run.game()->levelData)) {
-            for (const glm::vec2 corner : {part.low, part.high, glm::vec2(part.low.x, part.high.y),
-                                           glm::vec2(part.high.x, part.low.y)}) {
+            for (const glm::vec2 corner :
+                 {part.low, part.high, glm::vec2(part.low.x, part.high.y), glm::vec2(part.high.x, part.low.y)}) {
                 const glm::vec3 s = camera->WorldToScreenPoint({corner.x, corner.y, 0.0f});
                 highest = std::max(highest, s.y);
                 // Half a pixel for the rounding of a point on the screen's edge.
                 constexpr float e = 0.5f;
                 EXPECT_TRUE(s.x >= -e && s.x <= shape.pixels.x + e && s.y >= -e && s.y <= top + e)
-                    << part.what << " at (" << corner.x << ", " << corner.y << ") shows at (" << s.x << ", "
-                    << s.y << ") on a " << shape.pixels.x << "x" << shape.pixels.y << " screen, bar from " << top;
+                    << part.what << " at (" << corner.x << ", " << corner.y << ") shows at (" << s.x << ", " << s.y
+                    << ") on a " << shape.pixels.x << "x" << shape.pixels.y << " screen, bar from " << top;
             }
         }
-        std::printf("level %d on %s: play area up to %.0f px of %.0f below the bar\n", GetParam(), shape.name,
-                    highest, top);
+        std::printf("level %d on %s: play area up to %.0f px of %.0f below the bar\n", GetParam(), shape.name, highest,
+                    top);
         UIManager::state = GameState::loading;
     }
 }

@@ -7,7 +7,6 @@
 #include "ShippedLevels.h"
 #include "support/TestSupport.h"
 
-
 class ShippedLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevel, IsWonByItsDigScriptTheSameWayEveryRun) {
@@ -65,5 +64,6 @@ TEST(DigStroke, ParsesPointListsAndRejectsTheRest) {
     DigStroke stroke;
     ASSERT_TRUE(HeadlessLevelRun::ParseStroke("1,2 3.5,-4", stroke));
     EXPECT_EQ(stroke, (DigStroke{{1.0f, 2.0f}, {3.5f, -4.0f}}));
-    for (const char* bad : {"", "1", "1,2,3", "1;2", "a,b", "1,2 x", "nan,1", "0,0 3e9,0", "1e39,1", "-1001,0"}) EXPECT_FALSE(HeadlessLevelRun::ParseStroke(bad, stroke)) << bad;
+    for (const char* bad : {"", "1", "1,2,3", "1;2", "a,b", "1,2 x", "nan,1", "0,0 3e9,0", "1e39,1", "-1001,0"})
+        EXPECT_FALSE(HeadlessLevelRun::ParseStroke(bad, stroke)) << bad;
 }

@@ -128,16 +128,28 @@ struct PropCase {
 std::vector<PropCase> PropCases() {
     return {
         // Round and gold, standing on the floor rather than sunk into it.
-        {"GoldCoin", [](const Shot& s) { EXPECT_GT(s.Share({2.5f, 25.3f}, {3.5f, 26.3f}, Gold, 4.0f), 0.6f); }},
-        {"Diamond", [](const Shot& s) { EXPECT_GT(s.Share({7.0f, 25.0f}, {9.0f, 27.0f}, Gem, 4.0f), 0.2f); }},
+        {"GoldCoin",
+         [](const Shot& s) {
+             EXPECT_GT(s.Share({2.5f, 25.3f}, {3.5f, 26.3f}, Gold, 4.0f), 0.6f);
+         }},
+        {"Diamond",
+         [](const Shot& s) {
+             EXPECT_GT(s.Share({7.0f, 25.0f}, {9.0f, 27.0f}, Gem, 4.0f), 0.2f);
+         }},
         {"Pickaxe",
          [](const Shot& s) {
              // An iron head and a wooden handle.
              EXPECT_GT(s.Share({11.0f, 24.5f}, {15.0f, 28.5f}, Steel, 4.0f), 0.04f);
              EXPECT_GT(s.Share({11.0f, 24.5f}, {15.0f, 28.5f}, Wood, 4.0f), 0.03f);
          }},
-        {"Jackhammer", [](const Shot& s) { EXPECT_GT(s.Share({16.5f, 24.5f}, {20.5f, 28.5f}, Yellow, 4.0f), 0.06f); }},
-        {"WoodBox", [](const Shot& s) { EXPECT_GT(s.Share({24.0f, 26.0f}, {27.0f, 29.0f}, Wood, 2.0f), 0.7f); }},
+        {"Jackhammer",
+         [](const Shot& s) {
+             EXPECT_GT(s.Share({16.5f, 24.5f}, {20.5f, 28.5f}, Yellow, 4.0f), 0.06f);
+         }},
+        {"WoodBox",
+         [](const Shot& s) {
+             EXPECT_GT(s.Share({24.0f, 26.0f}, {27.0f, 29.0f}, Wood, 2.0f), 0.7f);
+         }},
         {"MetalBox",
          [](const Shot& s) {
              EXPECT_GT(s.Share({30.5f, 26.0f}, {33.5f, 29.0f}, Steel, 2.0f), 0.7f);
@@ -163,7 +175,10 @@ std::vector<PropCase> PropCases() {
              EXPECT_LT(s.Share({24.8f, 31.6f}, {26.4f, 32.4f}, Wood, 4.0f), 0.05f) << "the handle is thin";
              EXPECT_GT(s.Share({23.0f, 30.6f}, {24.4f, 31.0f}, Dark, 4.0f), 0.5f) << "its grip";
          }},
-        {"Bomb", [](const Shot& s) { EXPECT_GT(s.Share({36.5f, 25.0f}, {38.5f, 26.2f}, Dark, 4.0f), 0.25f); }},
+        {"Bomb",
+         [](const Shot& s) {
+             EXPECT_GT(s.Share({36.5f, 25.0f}, {38.5f, 26.2f}, Dark, 4.0f), 0.25f);
+         }},
         {"BreakableRock",
          [](const Shot& s) {
              // The block fills its whole cell, set off from the cave wall around it.
@@ -247,7 +262,8 @@ StageLook LookOf(int levelId) {
     std::vector<glm::vec2> sand, rock, wall;
     const LevelData& data = level.data;
     for (std::size_t i = 0; i < data.soilItems.size(); ++i) {
-        const int x = static_cast<int>(i) % GameGlobals::soilColumns, y = static_cast<int>(i) / GameGlobals::soilColumns;
+        const int x = static_cast<int>(i) % GameGlobals::soilColumns,
+                  y = static_cast<int>(i) / GameGlobals::soilColumns;
         if (x < 2 || x > 9 || y < 1 || y > 14) continue;
         const glm::vec2 centre((x - 2) * 5.0f + 2.5f, y * 5.0f + 2.5f);
         bool nearThings = glm::distance(centre, data.exitItem.pos) < 9.0f;

@@ -70,7 +70,8 @@ void CollectShown(engine::GameObject& root, const engine::GameObject* page, Seen
     for (auto* button : root.GetComponentsInChildren<engine::ui::Button>()) {
         if (OnOtherPage(button->gameObject(), page)) continue;
         seen.shownButtons.push_back(button->gameObject().name);
-        if (button->interactable()) seen.controls.push_back({button->gameObject().name, button->rectTransform().ScreenRect()});
+        if (button->interactable())
+            seen.controls.push_back({button->gameObject().name, button->rectTransform().ScreenRect()});
     }
     for (auto* text : root.GetComponentsInChildren<engine::ui::Text>())
         if (!text->text.empty() && !OnOtherPage(text->gameObject(), page))
@@ -103,7 +104,8 @@ Seen Take(const Shape& shape, bool picker) {
             engine.scene().LoadScene("Loader");
         },
         [&](engine::Engine& engine) {
-            const bool menu = UIManager::state == GameState::mainView && MainView::instance && MainView::instance->isActive;
+            const bool menu =
+                UIManager::state == GameState::mainView && MainView::instance && MainView::instance->isActive;
             if (picker && menu && !tapped && settled > 5) {
                 const glm::vec2 at = RectOf(engine.scene().FindByName("Button Stages")).center();
                 engine.input().SetTouches({{1, at, {0.0f, 0.0f}, engine::TouchPhase::Began}});
@@ -214,10 +216,9 @@ TEST_P(MenuShot, ThePickerShowsTheCurrentStageWithItsCellsInTheirColours) {
     ExpectNear(Face(seen, seen.lockedCell), LevelCellScript::lockedColor, "locked");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuShot, ::testing::Range<std::size_t>(0, std::size(kShapes)),
-                         [](const auto& info) {
-                             std::string n = kShapes[info.param].name;
-                             for (char& c : n)
-                                 if (c == '.') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuShot, ::testing::Range<std::size_t>(0, std::size(kShapes)), [](const auto& info) {
+    std::string n = kShapes[info.param].name;
+    for (char& c : n)
+        if (c == '.') c = '_';
+    return n;
+});

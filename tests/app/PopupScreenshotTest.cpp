@@ -2,18 +2,17 @@
 
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppShell.h"
 #include "core/GameGlobals.h"
-#include "engine/Time.h"
-#include "screens/FtueStepsEnum.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +24,7 @@
 #include "platform/ImageFile.h"
 #include "screens/AlertView.h"
 #include "screens/EnabledButton.h"
+#include "screens/FtueStepsEnum.h"
 #include "screens/MainView.h"
 #include "screens/NoCoinsPopup.h"
 #include "screens/NotEnoughStarsPopup.h"
@@ -60,7 +60,8 @@ Rgb At(const platform::Image& image, glm::vec2 p) {
 float Ink(const platform::Image& image, const UIRect& r, const Rgb& ground) {
     int ink = 0, all = 0;
     for (float y = r.min.y + 1.0f; y < r.max.y - 1.0f; y += 1.0f)
-        for (float x = r.min.x + 1.0f; x < r.max.x - 1.0f; x += 1.0f, ++all) ink += At(image, {x, y}).Distance(ground) > 0.6f;
+        for (float x = r.min.x + 1.0f; x < r.max.x - 1.0f; x += 1.0f, ++all)
+            ink += At(image, {x, y}).Distance(ground) > 0.6f;
     return all ? static_cast<float>(ink) / static_cast<float>(all) : 0.0f;
 }
 
@@ -69,8 +70,8 @@ bool Overlap(const UIRect& a, const UIRect& b) {
 }
 
 bool Inside(const UIRect& inner, const UIRect& outer) {
-    return inner.min.x >= outer.min.x - 1.0f && inner.min.y >= outer.min.y - 1.0f && inner.max.x <= outer.max.x + 1.0f &&
-           inner.max.y <= outer.max.y + 1.0f;
+    return inner.min.x >= outer.min.x - 1.0f && inner.min.y >= outer.min.y - 1.0f &&
+           inner.max.x <= outer.max.x + 1.0f && inner.max.y <= outer.max.y + 1.0f;
 }
 
 UIRect ScreenRect(engine::GameObject& o) { return o.GetComponent<engine::ui::RectTransform>()->ScreenRect(); }
@@ -116,8 +117,10 @@ Layout Measure(engine::Scene& scene, const char* windowName) {
         layout.buttons.push_back(ScreenRect(button->gameObject()));
     for (engine::ui::Text* text : window->GetComponentsInChildren<engine::ui::Text>(false)) {
         if (text->text.empty() || text->gameObject().name == "TitleShadow") continue;
-        const bool onButton = text->gameObject().parent() && text->gameObject().parent()->GetComponent<engine::ui::Button>();
-        layout.labels.push_back({text->gameObject().name, text->text, ScreenRect(text->gameObject()), text->pixelSize(), onButton});
+        const bool onButton =
+            text->gameObject().parent() && text->gameObject().parent()->GetComponent<engine::ui::Button>();
+        layout.labels.push_back(
+            {text->gameObject().name, text->text, ScreenRect(text->gameObject()), text->pixelSize(), onButton});
     }
     return layout;
 }
@@ -130,15 +133,16 @@ std::vector<PopupCase> Cases() {
     return {
         {"message", "MessagePopup",
          [](engine::Engine&) {
-             PopupView::Open("Congratulations",
-                             "You have completed all current levels! Would you like become a Level Maker and create new levels?",
-                             "Yes", std::string("No thanks"), {}, {}, "LevelMaker", false);
+             PopupView::Open(
+                 "Congratulations",
+                 "You have completed all current levels! Would you like become a Level Maker and create new levels?",
+                 "Yes", std::string("No thanks"), {}, {}, "LevelMaker", false);
          },
          hide(&PopupView::instance)},
         {"message_ok", "MessagePopup",
          [](engine::Engine&) {
-             PopupView::Open("Welcome back", "Five new levels are waiting for you in the first mine.", "OK", std::nullopt,
-                             {}, {}, "Coins", false);
+             PopupView::Open("Welcome back", "Five new levels are waiting for you in the first mine.", "OK",
+                             std::nullopt, {}, {}, "Coins", false);
          },
          hide(&PopupView::instance)},
         {"alert", "Alert",
@@ -152,15 +156,19 @@ std::vector<PopupCase> Cases() {
         {"no_stars", "NotEnoughStarsPopup", [](engine::Engine&) { NotEnoughStarsPopup::Open(); },
          hide(&NotEnoughStarsPopup::instance)},
         {"no_internet", "NoInternetPopup", [](engine::Engine&) { UIManager::ShowNoInternetPopup(true); },
-         [](engine::Engine&, GameSession&) { UIManager::instance->closePopup(UIManager::instance->noInternetPopup, {}); }},
+         [](engine::Engine&, GameSession&) {
+             UIManager::instance->closePopup(UIManager::instance->noInternetPopup, {});
+         }},
         {"gameplay_update", "GameplayUpdatePopup", [](engine::Engine&) { UIManager::ShowGameplayUpdatePopup(); },
-         [](engine::Engine&, GameSession&) { UIManager::instance->closePopup(UIManager::instance->popupInstance, {}); }},
+         [](engine::Engine&, GameSession&) {
+             UIManager::instance->closePopup(UIManager::instance->popupInstance, {});
+         }},
         {"tooltip", "ToolTip",
          [](engine::Engine& engine) {
              // A disabled reward button over the menu, tapped.
              engine::GameObject* canvas = engine.scene().FindByName("PopupCanvas");
-             engine::ui::Button& face = UIFactory::TextButton(*canvas, "Claim", "Claim", {420.0f, 150.0f},
-                                                               UIPalette::button, {});
+             engine::ui::Button& face =
+                 UIFactory::TextButton(*canvas, "Claim", "Claim", {420.0f, 150.0f}, UIPalette::button, {});
              face.rectTransform().Place({0.5f, 0.3f}, {0.0f, 0.0f}, {420.0f, 150.0f});
              auto* enabled = face.gameObject().AddComponent<EnabledButton>();
              enabled->buttonImage = face.gameObject().GetComponent<engine::ui::Image>();
@@ -175,7 +183,8 @@ std::vector<PopupCase> Cases() {
          }},
         {"advert_rewarded", "AdScreen",
          [](engine::Engine&) {
-             Glimmerjay::ShowRewardedVideo([](bool) {}, "GET_SOLUTIONS_REWARD", std::string(GameGlobals::GET_SOLUTIONS_BUTTON));
+             Glimmerjay::ShowRewardedVideo([](bool) {}, "GET_SOLUTIONS_REWARD",
+                                           std::string(GameGlobals::GET_SOLUTIONS_BUTTON));
          },
          closeAdvert},
         {"advert_interstitial", "AdScreen",
@@ -204,7 +213,8 @@ void Check(const platform::Image& image, const Layout& layout, glm::ivec2 size, 
     const float minPixels = 28.0f * static_cast<float>(size.x) / 1080.0f;
     for (const Layout::Label& label : layout.labels) {
         EXPECT_TRUE(Inside(label.rect, layout.window)) << tag << " " << label.name;
-        EXPECT_GE(static_cast<float>(label.pixels), minPixels) << tag << " " << label.name << " \"" << label.text << "\"";
+        EXPECT_GE(static_cast<float>(label.pixels), minPixels)
+            << tag << " " << label.name << " \"" << label.text << "\"";
         // Against the colour at the rectangle's top edge, behind the letters.
         const Rgb ground = At(image, {label.rect.center().x, label.rect.max.y - 2.0f});
         EXPECT_GT(Ink(image, label.rect, ground), 0.01f) << tag << " " << label.name << " shows no letters";
@@ -216,11 +226,13 @@ void Check(const platform::Image& image, const Layout& layout, glm::ivec2 size, 
                 EXPECT_FALSE(Overlap(layout.labels[i].rect, layout.labels[j].rect))
                     << tag << " " << layout.labels[i].name << " / " << layout.labels[j].name;
         for (const UIRect& button : layout.buttons)
-            EXPECT_FALSE(Overlap(layout.labels[i].rect, button)) << tag << " " << layout.labels[i].name << " under a button";
+            EXPECT_FALSE(Overlap(layout.labels[i].rect, button))
+                << tag << " " << layout.labels[i].name << " under a button";
     }
     for (const UIRect& button : layout.buttons) {
         EXPECT_TRUE(Inside(button, screen)) << tag;
-        EXPECT_GE(std::min(button.size().x, button.size().y), 100.0f * static_cast<float>(size.x) / 1080.0f * 0.99f) << tag;
+        EXPECT_GE(std::min(button.size().x, button.size().y), 100.0f * static_cast<float>(size.x) / 1080.0f * 0.99f)
+            << tag;
     }
 }
 
@@ -247,7 +259,8 @@ TEST_P(PopupShot, EachWindowShowsWholeReadableAndOverTheMenu) {
     std::filesystem::path pending;
     const auto fileOf = [&](std::size_t i) {
         return std::filesystem::temp_directory_path() /
-               ("popup-" + std::string(cases[i].name) + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
+               ("popup-" + std::string(cases[i].name) + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                ".png");
     };
     const int code = AppShell::Run(
         options,
@@ -284,7 +297,8 @@ TEST_P(PopupShot, EachWindowShowsWholeReadableAndOverTheMenu) {
     ASSERT_EQ(code, 0);
     ASSERT_EQ(index, cases.size()) << "the main menu never showed";
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const std::string tag = std::string(cases[i].name) + " " + std::to_string(size.x) + "x" + std::to_string(size.y);
+        const std::string tag =
+            std::string(cases[i].name) + " " + std::to_string(size.x) + "x" + std::to_string(size.y);
         const Layout& layout = layouts[i];
         if (!layout.found) {
             ADD_FAILURE() << "no " << cases[i].window << " showed for " << tag;
@@ -297,6 +311,8 @@ TEST_P(PopupShot, EachWindowShowsWholeReadableAndOverTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupShot, ::testing::Values(glm::ivec2(540, 1170), glm::ivec2(768, 1024)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 } // namespace

@@ -16,7 +16,8 @@ namespace {
 
 std::vector<DigStroke> Strokes(const std::vector<std::string>& texts) {
     std::vector<DigStroke> out(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(HeadlessLevelRun::ParseStroke(texts[i], out[i])) << texts[i];
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_TRUE(HeadlessLevelRun::ParseStroke(texts[i], out[i])) << texts[i];
     return out;
 }
 
@@ -37,7 +38,8 @@ std::vector<int> LevelIds() {
 
 LevelFileReader::Content LevelFile(int id) {
     std::string error;
-    auto level = LevelFileReader::Read(testsupport::SourceDir() / "content/levels" / (std::to_string(id) + ".json"), error);
+    auto level =
+        LevelFileReader::Read(testsupport::SourceDir() / "content/levels" / (std::to_string(id) + ".json"), error);
     if (!level) throw std::runtime_error(error);
     return *level;
 }

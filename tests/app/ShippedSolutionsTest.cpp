@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "ShippedLevels.h"
+#include "core/solution/SolutionCodec.h"
 #include "level/runtime/HeadlessLevelRun.h"
 #include "level/runtime/HeadlessRecording.h"
-#include "core/solution/SolutionCodec.h"
 #include "store/LocalDB.h"
 #include "store/LocalDBOptions.h"
 #include "store/SolutionQueries.h"
 #include "store/db/Database.h"
 #include "store/db/RecordTable.h"
-#include "ShippedLevels.h"
 #include "support/TestSupport.h"
 
 namespace {

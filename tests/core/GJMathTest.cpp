@@ -11,9 +11,8 @@ TEST(GJMathTest, GetAngle) {
         float angle;
     };
     const Case cases[] = {
-        {0, 0, false, 270},  {0, 1, false, 90},   {0, -3, false, 270}, {-1, 0, false, 180},
-        {1, -1, false, 315}, {1, 1, false, 45},   {-1, -1, false, 225}, {1, 0, false, 0},
-        {1, 1, true, 45},    {-1, 0, true, -90},
+        {0, 0, false, 270}, {0, 1, false, 90},    {0, -3, false, 270}, {-1, 0, false, 180}, {1, -1, false, 315},
+        {1, 1, false, 45},  {-1, -1, false, 225}, {1, 0, false, 0},    {1, 1, true, 45},    {-1, 0, true, -90},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(GJMath::GetAngle(c.x, c.y, c.fromUp), c.angle, 1e-4f) << c.x << "," << c.y << " " << c.fromUp;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/LevelData.h"
 #include "core/GameGlobals.h"
+#include "core/LevelData.h"
 #include "core/SoilGrid.h"
 #include "core/SoilRows.h"
 #include "support/TestSupport.h"
@@ -21,8 +21,7 @@ TEST(LevelDataTest, NewRecordRoundTripsWithItsDefaults) {
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->soilItems.size(), 216u);
     for (int y = 0; y < 18; ++y)
-        for (int x = 0; x < 12; ++x)
-            ASSERT_EQ(Cell(read->soilItems, x, y), IsFrame(x, y) ? 2 : 1) << x << "," << y;
+        for (int x = 0; x < 12; ++x) ASSERT_EQ(Cell(read->soilItems, x, y), IsFrame(x, y) ? 2 : 1) << x << "," << y;
     EXPECT_EQ(read->exitItem.pos, glm::vec2(30, 20));
     EXPECT_FALSE(read->exitItem.hidden);
     EXPECT_EQ(read->LevelCoinCount, 0);
@@ -113,7 +112,8 @@ TEST(LevelDataTest, MissingKeysKeepNewRecordValuesAndUnknownKeysAreIgnored) {
 }
 
 TEST(LevelDataTest, IntegersAndFloatsAreReadFromAnyJsonNumber) {
-    const auto read = LevelData::FromJson(R"({"level_id":12.0,"zoomToFitCellsX":10,"exitItem":{"pos":{"x":1,"y":2e1}}})");
+    const auto read =
+        LevelData::FromJson(R"({"level_id":12.0,"zoomToFitCellsX":10,"exitItem":{"pos":{"x":1,"y":2e1}}})");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->level_id, 12);
     EXPECT_EQ(read->zoomToFitCellsX, 10.0f);
@@ -143,7 +143,7 @@ TEST(LevelDataTest, OldGridKeepsCellPositions) {
 
 TEST(LevelDataTest, BallRadiusDefaultsByKind) {
     const std::pair<ObstacleType, float> cases[] = {
-        {ObstacleType::StoneBall, 2.1f}, {ObstacleType::LavaBall, 2.1f},  {ObstacleType::Bomb, 2.0f},
+        {ObstacleType::StoneBall, 2.1f}, {ObstacleType::LavaBall, 2.1f},   {ObstacleType::Bomb, 2.0f},
         {ObstacleType::GoldCoin, 1.0f},  {ObstacleType::GoldNugget, 1.0f}, {ObstacleType::Diamond, 0.0f},
         {ObstacleType::Wall, 0.0f},
     };
@@ -163,7 +163,7 @@ TEST(LevelDataTest, HeightDefaultsByKind) {
         float storedAfterRead;
     };
     const Case cases[] = {
-        {ObstacleType::WaterBox, 2, 2}, {ObstacleType::LavaBox, 2, 2}, {ObstacleType::CutHole, 0, 0},
+        {ObstacleType::WaterBox, 2, 2},  {ObstacleType::LavaBox, 2, 2}, {ObstacleType::CutHole, 0, 0},
         {ObstacleType::WaterHole, 0, 0}, {ObstacleType::Wall, 7.5f, 0}, {ObstacleType::Board, 7.5f, 0},
     };
     for (const auto& c : cases) {

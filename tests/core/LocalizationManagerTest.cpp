@@ -68,9 +68,17 @@ TEST_F(LocalizationManagerTest, OnlyTheFirstManagerIsTheInstance) {
 
 TEST(LanguageCodeTest, DeviceLocalesMapToTextColumns) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "de"}, {"zh_CN.UTF-8", "zh-Hans"}, {"zh_TW", "zh-Hant"}, {"zh-Hant", "zh-Hant"},
-        {"zh", "zh-Hans"},     {"th_TH.UTF-8", "en"},      {"tr_TR", "en"},      {"C", "en"},
-        {"sv:en", "sv"},       {"pt_BR", "pt"},             {"", "en"},
+        {"de_DE.UTF-8", "de"},
+        {"zh_CN.UTF-8", "zh-Hans"},
+        {"zh_TW", "zh-Hant"},
+        {"zh-Hant", "zh-Hant"},
+        {"zh", "zh-Hans"},
+        {"th_TH.UTF-8", "en"},
+        {"tr_TR", "en"},
+        {"C", "en"},
+        {"sv:en", "sv"},
+        {"pt_BR", "pt"},
+        {"", "en"},
     };
     for (auto [locale, code] : cases) EXPECT_EQ(LocalizationManager::LanguageCodeForLocale(locale), code) << locale;
 }

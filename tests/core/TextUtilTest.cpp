@@ -28,7 +28,7 @@ TEST(JsonUtilTest, OnlyAnExplicitZeroErrorIsNoError) {
         {R"({"error":"0"})", false, 0},
         {R"({"error":3})", true, 3},
         {R"({"error":-1000})", true, -1000},
-        {R"({"status":1})", true, 0},       // no error field: not a success
+        {R"({"status":1})", true, 0}, // no error field: not a success
         {R"({"error":null})", true, 0},
         {R"({"error":"oops"})", true, 0},
         {R"({"error":0.5})", true, 0},
@@ -105,8 +105,8 @@ TEST_F(NumberTextTest, ParsesIndependentlyOfTheLocale) {
 }
 
 TEST_F(NumberTextTest, DictionaryReadsFallBackToTheDefault) {
-    const std::map<std::string, std::string> d = {
-        {"int", "12"}, {"fraction", "12.5"}, {"comma", "0,75"}, {"flag", "true"}, {"one", "1"}, {"text", "abc"}};
+    const std::map<std::string, std::string> d = {{"int", "12"},    {"fraction", "12.5"}, {"comma", "0,75"},
+                                                  {"flag", "true"}, {"one", "1"},         {"text", "abc"}};
     EXPECT_EQ(DictionaryUtil::GetValOrDefault(d, "int", 7), 12);
     EXPECT_EQ(DictionaryUtil::GetValOrDefault(d, "fraction", 7), 7);
     EXPECT_EQ(DictionaryUtil::GetValOrDefault(d, "fraction", 1.0f), 12.5f);

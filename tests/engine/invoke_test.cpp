@@ -58,11 +58,14 @@ TEST_F(InvokeTest, FollowsScaledTimeAndPause) {
 }
 
 TEST_F(InvokeTest, DroppedWithItsObjectAndMayCancelItselfWhileRunning) {
-    host->Invoke("self", 0.02f, [&] {
-        calls.push_back(-1);
-        host->CancelInvoke("self");
-        scene.Destroy(object);
-    }, 0.02f);
+    host->Invoke(
+        "self", 0.02f,
+        [&] {
+            calls.push_back(-1);
+            host->CancelInvoke("self");
+            scene.Destroy(object);
+        },
+        0.02f);
     host->Invoke("later", 0.1f, Mark());
     Frames(10);
     EXPECT_THAT(calls, ElementsAre(-1));

@@ -5,11 +5,11 @@
 #include "EngineCoreFixture.h"
 #include "support/TestSupport.h"
 
+using engine::GameObject;
+using engine::Ref;
 using enginetest::EngineTest;
 using enginetest::Host;
 using enginetest::Recorder;
-using engine::GameObject;
-using engine::Ref;
 using ::testing::ElementsAre;
 
 namespace {
@@ -40,8 +40,8 @@ TEST_F(LifecycleTest, StartPrecedesTheFirstUpdateOfAComponentAddedMidFrame) {
     Frames(2);
     // "b" sees no Update in the frame it was added; its Start comes before its first step.
     EXPECT_THAT(log, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "b:Awake",
-                                 "b:OnEnable", "a:LateUpdate", "b:Start", "a:FixedUpdate", "b:FixedUpdate",
-                                 "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"));
+                                 "b:OnEnable", "a:LateUpdate", "b:Start", "a:FixedUpdate", "b:FixedUpdate", "a:Update",
+                                 "b:Update", "a:LateUpdate", "b:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, SetActiveRunsHooksOnlyWhereEffectiveStateChanges) {
@@ -111,9 +111,9 @@ TEST_F(LifecycleTest, ChangingTheWorldDuringUpdateIsSafe) {
         row.push_back(scene.CreateObject("o" + std::to_string(i)));
         comps.push_back(row.back()->AddComponent<Recorder>(log, std::to_string(i)));
     }
-    comps[0]->onUpdate = [&] { scene.Destroy(row[1]); };           // a later object
-    comps[2]->onUpdate = [&] { scene.Destroy(row[2]); };           // itself
-    comps[3]->onUpdate = [&] { scene.DestroyImmediate(row[4]); };  // immediately, mid-iteration
+    comps[0]->onUpdate = [&] { scene.Destroy(row[1]); };          // a later object
+    comps[2]->onUpdate = [&] { scene.Destroy(row[2]); };          // itself
+    comps[3]->onUpdate = [&] { scene.DestroyImmediate(row[4]); }; // immediately, mid-iteration
     comps[5]->onUpdate = [&] {
         scene.CreateObject("spawned")->AddComponent<Recorder>(log, "s");
         scene.Destroy(comps[5]);
@@ -226,7 +226,12 @@ TEST_F(LifecycleTest, ChangesBetweenFramesReachTheNextPassAndLookup) {
         {"deactivate parent", [&] { parent->SetActive(false); }, {}},
         {"activate parent", [&] { parent->SetActive(true); }, {"a", "b"}},
         {"add c", [&] { other->AddComponent<Recorder>(log, "c"); }, {"a", "b", "c"}},
-        {"move child under inactive", [&] { other->SetActive(false); child->SetParent(other); }, {"a"}},
+        {"move child under inactive",
+         [&] {
+             other->SetActive(false);
+             child->SetParent(other);
+         },
+         {"a"}},
         {"destroy parent", [&] { scene.Destroy(parent); }, {}},
     };
     for (const Case& c : cases) {
@@ -240,7 +245,8 @@ TEST_F(LifecycleTest, ChangesBetweenFramesReachTheNextPassAndLookup) {
         EXPECT_EQ(updated, c.updated) << c.change;
         std::vector<std::string> found;
         for (Recorder* r : scene.FindObjectsOfType<Recorder>())
-            if (r->isActiveAndEnabled()) found.push_back(r->name() == "parent" ? "a" : r->name() == "child" ? "b" : "c");
+            if (r->isActiveAndEnabled())
+                found.push_back(r->name() == "parent" ? "a" : r->name() == "child" ? "b" : "c");
         EXPECT_EQ(found, c.updated) << c.change;
         EXPECT_EQ(scene.FindObjectOfType<Recorder>() != nullptr, !c.updated.empty()) << c.change;
     }

@@ -87,8 +87,8 @@ TEST_F(SceneTest, PrefabsInstantiateByNameAtAWorldPose) {
     });
     GameObject* parent = scene.CreateObject("miners");
     parent->transform().setLocalPosition({10.0f, 0.0f, 0.0f});
-    GameObject* miner = engine.prefabs().Instantiate("Miner", {12.0f, 3.0f, 0.0f}, QuaternionFromEuler({0, 0, 90}),
-                                                     parent);
+    GameObject* miner =
+        engine.prefabs().Instantiate("Miner", {12.0f, 3.0f, 0.0f}, QuaternionFromEuler({0, 0, 90}), parent);
     ASSERT_NE(miner, nullptr);
     EXPECT_EQ(miner->name, "Miner");
     EXPECT_EQ(miner->parent(), parent);

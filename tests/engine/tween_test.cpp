@@ -71,9 +71,9 @@ TEST_F(TweenTest, EaseReceivesStartEndElapsedAndDuration) {
 TEST_F(TweenTest, DelayedCallAndDelayFollowScaledTime) {
     std::vector<std::int64_t> frames;
     tweens.DelayedCall(0.1f, [&] { frames.push_back(Time::frameCount()); });
-    tweens.Value(0.0f, 1.0f, 0.04f, [](float) {})
-        .SetDelay(0.06f)
-        .SetOnComplete([&] { frames.push_back(Time::frameCount()); });
+    tweens.Value(0.0f, 1.0f, 0.04f, [](float) {}).SetDelay(0.06f).SetOnComplete([&] {
+        frames.push_back(Time::frameCount());
+    });
     Time::setTimeScale(0.5f);
     Frames(30);
     EXPECT_THAT(frames, ElementsAre(10, 10));

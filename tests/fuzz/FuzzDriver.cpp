@@ -24,18 +24,31 @@ void Feed(const Bytes& input) {
 }
 
 Bytes Mutate(const std::vector<Bytes>& seeds, std::mt19937& random) {
-    auto pick = [&random](std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto pick = [&random](std::size_t n) {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     Bytes out = seeds[pick(seeds.size())];
     const int changes = 1 + static_cast<int>(pick(8));
     for (int c = 0; c < changes; ++c) {
         const std::size_t at = pick(out.size() + 1);
         switch (pick(7)) {
-        case 0: if (!out.empty()) out[pick(out.size())] ^= static_cast<char>(1u << pick(8)); break;
-        case 1: if (!out.empty()) out[pick(out.size())] = static_cast<char>(pick(256)); break;
-        case 2: out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>("{}[]\",:0123456789e-."[pick(20)])); break;
-        case 3: if (at < out.size()) out.erase(at, 1 + pick(std::min<std::size_t>(64, out.size() - at))); break;
+        case 0:
+            if (!out.empty()) out[pick(out.size())] ^= static_cast<char>(1u << pick(8));
+            break;
+        case 1:
+            if (!out.empty()) out[pick(out.size())] = static_cast<char>(pick(256));
+            break;
+        case 2:
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(at),
+                       static_cast<char>("{}[]\",:0123456789e-."[pick(20)]));
+            break;
+        case 3:
+            if (at < out.size()) out.erase(at, 1 + pick(std::min<std::size_t>(64, out.size() - at)));
+            break;
         case 4: out.resize(at); break;
-        case 5: if (at < out.size()) out.insert(at, out.substr(at, 1 + pick(std::min<std::size_t>(32, out.size() - at))) ); break;
+        case 5:
+            if (at < out.size()) out.insert(at, out.substr(at, 1 + pick(std::min<std::size_t>(32, out.size() - at))));
+            break;
         default: {
             const Bytes& other = seeds[pick(seeds.size())];
             const std::size_t from = pick(other.size() + 1);
@@ -54,8 +67,10 @@ int main(int argc, char** argv) {
     std::vector<Bytes> seeds;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (arg == "--seed" && i + 1 < argc) seed = static_cast<unsigned>(std::atoi(argv[++i]));
+        if (arg == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = static_cast<unsigned>(std::atoi(argv[++i]));
         else
             for (const auto& entry : std::filesystem::directory_iterator(arg)) {
                 std::ifstream in(entry.path(), std::ios::binary);

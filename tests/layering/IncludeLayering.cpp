@@ -43,8 +43,9 @@ std::map<std::string, std::set<std::string>> IncludeLayering::ReadTable(std::str
     return table;
 }
 
-std::vector<IncludeLayering::Edge> IncludeLayering::Violations(
-    const std::filesystem::path& root, const std::map<std::string, std::set<std::string>>& table) {
+std::vector<IncludeLayering::Edge>
+IncludeLayering::Violations(const std::filesystem::path& root,
+                            const std::map<std::string, std::set<std::string>>& table) {
     static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/[^"]*")");
     std::vector<Edge> found;
     for (const auto& [folder, allowed] : table) {

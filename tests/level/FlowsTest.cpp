@@ -2,11 +2,11 @@
 
 #include "monetisation/GJAdsManager.h"
 #include "platform/services/simulated/SimulatedAdMediation.h"
-#include "tests/level/RuntimeFixture.h"
 #include "screens/NoInternetPopup.h"
 #include "screens/StageView.h"
 #include "screens/UIManager.h"
 #include "support/TestSupport.h"
+#include "tests/level/RuntimeFixture.h"
 
 class RuntimeFlows : public ::testing::Test, public RuntimeFixture {
 public:

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "meta/TaskTracker.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "platform/Preferences.h"
-#include "store/DbDate.h"
+#include "meta/TaskTracker.h"
 #include "objects/ObstacleScript.h"
-#include "tests/level/RuntimeFixture.h"
+#include "platform/Preferences.h"
 #include "screens/HoldTipScript.h"
+#include "store/DbDate.h"
+#include "tests/level/RuntimeFixture.h"
 
 class RuntimeLoop : public ::testing::Test, public RuntimeFixture {
 public:
@@ -119,7 +119,8 @@ TEST_F(RuntimeLoop, ClocksTickOutsideTheGameViewAndTimersAnswerWithoutAClock) {
     UIManager::state = GameState::mainView;
     RunFrames(1);
     int finished = 0;
-    game->RegisterTimer("rv_cooldown", [&](const std::string&) { ++finished; }, 0, 0, 2);
+    game->RegisterTimer(
+        "rv_cooldown", [&](const std::string&) { ++finished; }, 0, 0, 2);
     EXPECT_TRUE(game->DoesTimerExist("rv_cooldown"));
 
     RunFrames(150); // 3 seconds

@@ -4,8 +4,8 @@
 
 #include "miners/MinerScript.h"
 #include "objects/CoinScript.h"
-#include "tests/level/RuntimeFixture.h"
 #include "support/TestSupport.h"
+#include "tests/level/RuntimeFixture.h"
 
 class RuntimeOutcomes : public ::testing::Test, public RuntimeFixture {};
 
@@ -73,7 +73,7 @@ TEST_F(RuntimeOutcomes, CoinsAreCreditedOnlyOnLiveLevelsAndTheLevelIsWonEitherWa
 TEST_F(RuntimeOutcomes, GameIsLostShowsTheTipByTable) {
     // force, stage, level, tip shown
     const std::tuple<bool, int, int, bool> cases[] = {
-        {false, 1, 1005, false}, {true, 1, 1005, true},  {false, 1, 1001, true},
+        {false, 1, 1005, false},   {true, 1, 1005, true},   {false, 1, 1001, true},
         {false, 106, 1046, false}, {true, 106, 1046, true},
     };
     for (const auto& [force, stage, id, shown] : cases) {

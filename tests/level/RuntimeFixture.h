@@ -2,19 +2,18 @@
 #include <map>
 #include <vector>
 
-#include "tests/level/templates/LevelBuildFixture.h"
-#include "level/runtime/ILevelFlowStore.h"
 #include "engine/Component.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "level/runtime/ILevelFlowStore.h"
 #include "miners/MinerScript.h"
 #include "platform/Preferences.h"
-#include "engine/ui/Canvas.h"
 #include "screens/GameOverTipScript.h"
-#include "screens/GameView.h"
 #include "screens/GameView.h"
 #include "screens/UIManager.h"
 #include "store/LevelState.h"
 #include "store/PlayerData.h"
+#include "tests/level/templates/LevelBuildFixture.h"
 
 // Progress answers from plain maps, with what was reported kept in order.
 class FakeFlowStore : public ILevelFlowStore {

@@ -22,7 +22,7 @@ constexpr float kBombX = 17.5f;
 LevelText BombAgainstRock(float minerX, int dir) {
     LevelText t;
     const char* rock = "222222222222";
-    t.rows = {rock, rock, rock, rock, rock, rock, rock, rock, rock,
+    t.rows = {rock,           rock,           rock,           rock, rock, rock, rock, rock, rock,
               "222000000022", "222222222022", "220000000022", rock, rock, rock, rock, rock, rock};
     t.Miner(minerX, 40.0f, dir)
         .Prop(static_cast<int>(ObstacleType::Bomb), kBombX, 42.0f, 0.0f)
@@ -46,10 +46,14 @@ TEST(BombPushAfterTurn, TheMinerTurnedAtTheWallPushesTheBombLightsItAndWalksAway
     EXPECT_LT(m.Position().x, kWallX + 3.0f) << "turned before reaching the wall: " << Where(m);
 
     bool pushed = false;
-    ASSERT_GE(level.Until([&] {
-        pushed = pushed || (m.state == MinerState::pushing && m.pushObstacle.get() == bomb);
-        return bomb->aboutToExplode;
-    }, 300), 0) << "the fuse was never lit: " << Where(m);
+    ASSERT_GE(level.Until(
+                  [&] {
+                      pushed = pushed || (m.state == MinerState::pushing && m.pushObstacle.get() == bomb);
+                      return bomb->aboutToExplode;
+                  },
+                  300),
+              0)
+        << "the fuse was never lit: " << Where(m);
     EXPECT_TRUE(pushed);
     EXPECT_FALSE(m.pushObstacle);
     const float litAt = m.Position().x;
@@ -78,8 +82,7 @@ TEST_P(BombAgainstRockRun, IsWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, BombAgainstRockRun,
-                         ::testing::Values(Start{10.0f, 1}, Start{10.0f, -1}, Start{12.5f, -1}),
-                         [](const auto& info) {
+                         ::testing::Values(Start{10.0f, 1}, Start{10.0f, -1}, Start{12.5f, -1}), [](const auto& info) {
                              return std::string(info.param.dir > 0 ? "FacingTheBomb" : "FacingTheWall") + "At" +
                                     std::to_string(static_cast<int>(info.param.x * 10));
                          });

@@ -8,15 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "level/GameManager.h"
 #include "core/LevelData.h"
 #include "core/SoilRows.h"
-#include "level/ILevelBuildStore.h"
-#include "level/templates/PrefabManager.h"
-#include "level/runtime/HeadlessLevelRun.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "level/GameManager.h"
+#include "level/ILevelBuildStore.h"
+#include "level/runtime/HeadlessLevelRun.h"
+#include "level/templates/PrefabManager.h"
 #include "miners/MinerScript.h"
 #include "miners/rules/LadderChance.h"
 #include "objects/ObstacleScript.h"
@@ -44,7 +44,8 @@ struct LevelText {
         return *this;
     }
     LevelText& Prop(int type, float x, float y, float length, int enumIndex = 0) {
-        obstacles.push_back({{"type", type}, {"pos", {{"x", x}, {"y", y}}}, {"length", length}, {"enumIndex", enumIndex}});
+        obstacles.push_back(
+            {{"type", type}, {"pos", {{"x", x}, {"y", y}}}, {"length", length}, {"enumIndex", enumIndex}});
         return *this;
     }
 
@@ -53,9 +54,10 @@ struct LevelText {
         nlohmann::ordered_json rowsJson = rows;
         const auto cells = SoilRows::ToCells(rowsJson, error);
         EXPECT_TRUE(cells) << error;
-        nlohmann::ordered_json definition = {{"minerItems", miners},   {"exitItem", exit},
-                                             {"obstacles", obstacles}, {"soilItems", cells ? *cells : std::vector<int>{}},
-                                             {"level_id", id},         {"zoomToFitCellsX", 8}};
+        nlohmann::ordered_json definition = {
+            {"minerItems", miners},   {"exitItem", exit},
+            {"obstacles", obstacles}, {"soilItems", cells ? *cells : std::vector<int>{}},
+            {"level_id", id},         {"zoomToFitCellsX", 8}};
         auto data = LevelData::FromJson(definition.dump());
         EXPECT_TRUE(data);
         LevelFileReader::Content content;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "miners/rules/MinerLadderRules.h"
 #include "miners/motions/StartClimbCoroutine.h"
+#include "miners/rules/MinerLadderRules.h"
 #include "tests/miners/pathfinding/LevelFixture.h"
 
 using namespace minertest;
@@ -52,10 +52,12 @@ TEST_P(LeaveTowardsPath, TheMinerClimbsDownAndLeavesOnTheSideOfItsPath) {
     m->ExecutePathFinder(m->Position() + glm::vec2(0.0f, 1.5f), false);
     bool climbed = false;
     // Stepping off with a path to follow, the miner walks at once.
-    const int frames = Until([&] {
-        climbed = climbed || m->state == MinerState::climbing;
-        return climbed && m->state == MinerState::walking;
-    }, 600);
+    const int frames = Until(
+        [&] {
+            climbed = climbed || m->state == MinerState::climbing;
+            return climbed && m->state == MinerState::walking;
+        },
+        600);
     ASSERT_GE(frames, 0) << MinerStateName(m->state) << " at " << m->Position().x << "," << m->Position().y;
     EXPECT_LT(m->Position().y, 2.0f);
     EXPECT_EQ(m->dirX, c.expectedDir);
@@ -111,17 +113,16 @@ MinerLadderRules::ChanceInput In(bool last, bool path, float dy, bool past, int 
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LadderChanceRules,
-    ::testing::Values(ChanceCase{"plain", In(false, false, 0, true, 0, 1), 0.75f},
-                      ChanceCase{"lastLadder", In(true, false, 0, true, 0, 1), 0.0f},
-                      ChanceCase{"pathAbove", In(true, true, 5, true, 0, 1), 1.0f},
-                      ChanceCase{"pathLevel", In(false, true, 1.5f, true, 0, 1), 0.0f},
-                      ChanceCase{"blockedAhead", In(false, true, 1.5f, false, 0, 1), 1.0f},
-                      ChanceCase{"downOnlyUp", In(false, true, 5, false, 2, 1), 0.0f},
-                      ChanceCase{"downOnlyDown", In(false, false, 0, false, 2, -1), 1.0f},
-                      ChanceCase{"upOnlyDown", In(false, true, -5, false, 1, -1), 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LadderChanceRules,
+                         ::testing::Values(ChanceCase{"plain", In(false, false, 0, true, 0, 1), 0.75f},
+                                           ChanceCase{"lastLadder", In(true, false, 0, true, 0, 1), 0.0f},
+                                           ChanceCase{"pathAbove", In(true, true, 5, true, 0, 1), 1.0f},
+                                           ChanceCase{"pathLevel", In(false, true, 1.5f, true, 0, 1), 0.0f},
+                                           ChanceCase{"blockedAhead", In(false, true, 1.5f, false, 0, 1), 1.0f},
+                                           ChanceCase{"downOnlyUp", In(false, true, 5, false, 2, 1), 0.0f},
+                                           ChanceCase{"downOnlyDown", In(false, false, 0, false, 2, -1), 1.0f},
+                                           ChanceCase{"upOnlyDown", In(false, true, -5, false, 1, -1), 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LadderProjection, APointIsPlacedAlongTheRungsClampedToTheEnds) {
     const glm::vec3 bottom{0.0f, 0.0f, 0.0f};
@@ -152,10 +153,12 @@ TEST_P(LeaveWithoutPath, TheSideIsDrawnExceptInTheLevelThatTurnsLeft) {
     LadderChance::source = [] { return 0.6f; };
     MinerScript* m = Spawn(2.0f, 20.0f);
     bool climbed = false;
-    const int frames = Until([&] {
-        climbed = climbed || m->state == MinerState::climbing;
-        return climbed && m->state == MinerState::jumping;
-    }, 600);
+    const int frames = Until(
+        [&] {
+            climbed = climbed || m->state == MinerState::climbing;
+            return climbed && m->state == MinerState::jumping;
+        },
+        600);
     ASSERT_GE(frames, 0) << MinerStateName(m->state);
     EXPECT_EQ(m->dirX, GetParam().expectedDir);
     EXPECT_EQ(m->turnAngle, GetParam().expectedDir * 90.0f);

@@ -18,7 +18,8 @@ LevelText LedgeLevel(int boxType) {
     const char* open = "220000000022";
     const char* drop = "222220000022";
     LevelText t;
-    t.rows = {rock, rock, rock, rock, rock, rock, rock, rock, rock, rock, open, open, drop, drop, rock, rock, rock, rock};
+    t.rows = {rock, rock, rock, rock, rock, rock, rock, rock, rock,
+              rock, open, open, drop, drop, rock, rock, rock, rock};
     t.Miner(3.0f, 30.0f, 1).Prop(boxType, 9.0f, 31.0f, 2.0f).Exit(60.0f, 80.0f);
     return t;
 }
@@ -33,10 +34,14 @@ TEST_P(PushOverLedge, TheMinerStaysAtTheEdgeWhileTheBoxFalls) {
     auto* box = level.Prop<ObstacleScript>(0);
     ASSERT_NE(box, nullptr);
     bool pushed = false;
-    ASSERT_GE(level.Until([&] {
-        pushed = pushed || m.state == MinerState::pushing;
-        return box->transform().position().y < 25.0f;
-    }, 600), 0) << Where(m);
+    ASSERT_GE(level.Until(
+                  [&] {
+                      pushed = pushed || m.state == MinerState::pushing;
+                      return box->transform().position().y < 25.0f;
+                  },
+                  600),
+              0)
+        << Where(m);
     EXPECT_TRUE(pushed);
     EXPECT_EQ(m.state, MinerState::waiting) << Where(m);
     EXPECT_NEAR(m.Position().y, 30.0f, 0.1f) << Where(m);
@@ -44,7 +49,8 @@ TEST_P(PushOverLedge, TheMinerStaysAtTheEdgeWhileTheBoxFalls) {
     EXPECT_FALSE(m.pushObstacle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, PushOverLedge, ::testing::Values(1, 16),
-                         [](const auto& info) { return info.param == 1 ? std::string("WoodBox") : std::string("MetalBox"); });
+INSTANTIATE_TEST_SUITE_P(Boxes, PushOverLedge, ::testing::Values(1, 16), [](const auto& info) {
+    return info.param == 1 ? std::string("WoodBox") : std::string("MetalBox");
+});
 
 } // namespace

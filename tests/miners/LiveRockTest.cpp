@@ -24,8 +24,8 @@ const char* kOpen = "220000000022";
 // The tool (if any) lies on the way to it.
 LevelText RockAhead(int tool) {
     LevelText t;
-    t.rows = {kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock, "220000002022", kOpen,
-              kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock};
+    t.rows = {kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock, "220000002022",
+              kOpen, kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock};
     t.Miner(2.5f, 40.0f, 1).Exit(37.5f, 40.0f);
     if (tool) t.Prop(tool, 12.5f, 41.5f, 0.0f);
     t.Prop(kBreakableRock, 32.5f, 43.4f, 0.0f);
@@ -36,8 +36,8 @@ LevelText RockAhead(int tool) {
 // the exit; a breakable rock fills the one cell of floor between them.
 LevelText RockUnderfoot(int tool) {
     LevelText t;
-    t.rows = {kRock, kRock, kRock, kRock, kRock, kRock, kOpen, kOpen, "222222022222", kOpen,
-              kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock};
+    t.rows = {kRock, kRock, kRock, kRock, kRock, kRock, kOpen, kOpen, "222222022222",
+              kOpen, kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock};
     t.Miner(2.5f, 50.0f, 1).Exit(37.5f, 40.0f);
     if (tool) t.Prop(tool, 12.5f, 51.5f, 0.0f);
     t.Prop(kBreakableRock, 22.5f, 47.5f, 0.0f);

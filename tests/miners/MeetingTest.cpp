@@ -16,7 +16,8 @@ LevelText SandCorridor() {
     const char* open = "220000000022";
     const char* sand = "221111111122";
     LevelText t;
-    t.rows = {rock, rock, rock, rock, rock, rock, rock, rock, rock, rock, open, open, sand, sand, rock, rock, rock, rock};
+    t.rows = {rock, rock, rock, rock, rock, rock, rock, rock, rock,
+              rock, open, open, sand, sand, rock, rock, rock, rock};
     t.Exit(60.0f, 80.0f);
     return t;
 }
@@ -39,10 +40,12 @@ TEST_P(MinersMeeting, TheyPassAndNeitherFreezes) {
     MinerScript& a = level.Miner(0);
     MinerScript& b = level.Miner(1);
     bool passed = false;
-    level.Until([&] {
-        passed = passed || a.Position().x > b.Position().x + 1.0f;
-        return false;
-    }, 1500);
+    level.Until(
+        [&] {
+            passed = passed || a.Position().x > b.Position().x + 1.0f;
+            return false;
+        },
+        1500);
     EXPECT_TRUE(passed);
     // The next 30 s: both keep covering the corridor.
     float lo[2] = {99.0f, 99.0f}, hi[2] = {-99.0f, -99.0f};

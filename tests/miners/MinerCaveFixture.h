@@ -6,6 +6,7 @@
 
 #include "core/GameGlobals.h"
 #include "core/Obstacle.h"
+#include "core/PhysicsLayer.h"
 #include "engine/Engine.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,7 +16,6 @@
 #include "miners/MinerHost.h"
 #include "miners/MinerScript.h"
 #include "miners/MinerTemplates.h"
-#include "core/PhysicsLayer.h"
 #include "objects/ObstacleScript.h"
 #include "platform/Preferences.h"
 

@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <cmath>
+#include <gmock/gmock.h>
 
 #include "engine/physics/CollisionLayers.h"
 #include "miners/MinerSoundScript.h"
@@ -50,12 +50,12 @@ TEST_F(MinerCave, ExitCancelsAPendingPunchButNotTheFallDeath) {
 }
 
 TEST_F(MinerCave, PauseFreezesTheFallDeathAndTheBody) {
-    MinerScript* m = Spawn(0.0f, 0.0f);  // no floor: falls for ever
+    MinerScript* m = Spawn(0.0f, 0.0f); // no floor: falls for ever
     ASSERT_GE(Until([&] { return m->state == MinerState::falling; }, 10), 0);
-    Frames(100);  // 2 s of the 5 s
+    Frames(100); // 2 s of the 5 s
     scene.RootObjects().front()->BroadcastMessage("Pause");
     const glm::vec2 at = m->Position();
-    Frames(400);  // 8 s paused
+    Frames(400); // 8 s paused
     EXPECT_NE(m->state, MinerState::dead);
     EXPECT_NEAR(m->Position().y, at.y, 1e-3f);
     m->gameObject().BroadcastMessage("Resume");
@@ -118,20 +118,16 @@ TEST(MinerPhysicsLayers, TableAndMatrix) {
     EXPECT_EQ(layers.NameToLayer("rock"), 24);
     EXPECT_EQ(PhysicsLayer::GetLayer("no such layer"), -1);
     for (const auto& e : PhysicsLayer::kLayers) EXPECT_EQ(layers.NameToLayer(e.name), e.layer) << e.name;
-    for (int other = 0; other < 32; ++other)
-        EXPECT_FALSE(layers.ShouldCollide(PhysicsLayer::Hidden, other)) << other;
+    for (int other = 0; other < 32; ++other) EXPECT_FALSE(layers.ShouldCollide(PhysicsLayer::Hidden, other)) << other;
     struct Pair {
         int a, b;
         bool collide;
     };
-    const Pair pairs[] = {{PhysicsLayer::Miner, PhysicsLayer::Soil, true},
-                          {PhysicsLayer::Miner, PhysicsLayer::Rock, true},
-                          {PhysicsLayer::Miner, PhysicsLayer::Monster, true},
-                          {PhysicsLayer::Miner, PhysicsLayer::Miner, false},
-                          {PhysicsLayer::Climber, PhysicsLayer::Soil, false},
-                          {PhysicsLayer::Splitter, PhysicsLayer::Miner, false},
-                          {PhysicsLayer::Splitter, PhysicsLayer::Soil, true},
-                          {PhysicsLayer::Obstacle, PhysicsLayer::Obstacle, true}};
+    const Pair pairs[] = {
+        {PhysicsLayer::Miner, PhysicsLayer::Soil, true},    {PhysicsLayer::Miner, PhysicsLayer::Rock, true},
+        {PhysicsLayer::Miner, PhysicsLayer::Monster, true}, {PhysicsLayer::Miner, PhysicsLayer::Miner, false},
+        {PhysicsLayer::Climber, PhysicsLayer::Soil, false}, {PhysicsLayer::Splitter, PhysicsLayer::Miner, false},
+        {PhysicsLayer::Splitter, PhysicsLayer::Soil, true}, {PhysicsLayer::Obstacle, PhysicsLayer::Obstacle, true}};
     for (const Pair& p : pairs) {
         EXPECT_EQ(layers.ShouldCollide(p.a, p.b), p.collide) << p.a << "/" << p.b;
         EXPECT_EQ(layers.ShouldCollide(p.b, p.a), p.collide) << p.b << "/" << p.a;

@@ -40,11 +40,14 @@ protected:
         MinerScript* m = Spawn(0.0f, 0.0f);
         EXPECT_GE(Until([&] { return m->state == MinerState::pushing; }, 200), 0);
         EXPECT_EQ(m->pushObstacle.get(), box);
-        EXPECT_GE(Until([&] {
-            EXPECT_EQ(m->state, MinerState::pushing) << "at x " << m->Position().x;
-            EXPECT_NEAR(m->Position().y, 0.0f, 0.05f);
-            return box->transform().position().x - kBoxStart > distance;
-        }, 900), 0);
+        EXPECT_GE(Until(
+                      [&] {
+                          EXPECT_EQ(m->state, MinerState::pushing) << "at x " << m->Position().x;
+                          EXPECT_NEAR(m->Position().y, 0.0f, 0.05f);
+                          return box->transform().position().x - kBoxStart > distance;
+                      },
+                      900),
+                  0);
         return {m, box};
     }
 };
@@ -52,7 +55,7 @@ protected:
 TEST_P(PushAlongTheFloor, TheBoxMovesClearlyAndTheWaitHolds) {
     auto [m, box] = PushFor(6.0f);
     ASSERT_FALSE(HasFailure());
-    box->rigidBody->setVelocity({10.0f, 0.0f});  // knocked ahead
+    box->rigidBody->setVelocity({10.0f, 0.0f}); // knocked ahead
     ASSERT_GE(Until([&] { return m->state == MinerState::waiting; }, 25), 0);
     EXPECT_FALSE(m->pushObstacle);
     const double waitStart = Now();
@@ -76,10 +79,8 @@ TEST_P(PushAlongTheFloor, AtATallWallTheMinerGivesUpAndTurns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, PushAlongTheFloor,
-                         ::testing::Values(PushCase{"heavyCrate", 1.5f, 4.0f},
-                                           PushCase{"woodBox2", 2.0f, 0.44f},
-                                           PushCase{"woodBox3", 3.0f, 0.66f},
-                                           PushCase{"metalBox2", 2.0f, 0.6f}),
+                         ::testing::Values(PushCase{"heavyCrate", 1.5f, 4.0f}, PushCase{"woodBox2", 2.0f, 0.44f},
+                                           PushCase{"woodBox3", 3.0f, 0.66f}, PushCase{"metalBox2", 2.0f, 0.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A small hole: the miner jumps it from its near edge and lands on the far
@@ -101,18 +102,23 @@ TEST_P(SmallHoleJump, LandsBeyondTheHoleAtTheTakeOffHeight) {
     Block(30.0f, 0.0f, 32.0f, 12.0f);
     MinerScript* m = Spawn(0.0f, 0.0f);
     glm::vec2 takeOff = m->Position();
-    ASSERT_GE(Until([&] {
-        if (m->state == MinerState::jumping) return true;
-        takeOff = m->Position();
-        return false;
-    }, 200), 0);
+    ASSERT_GE(Until(
+                  [&] {
+                      if (m->state == MinerState::jumping) return true;
+                      takeOff = m->Position();
+                      return false;
+                  },
+                  200),
+              0);
     EXPECT_LT(takeOff.x, holeStart);
     float apex = takeOff.y;
-    const int flight = Until([&] {
-        apex = std::max(apex, m->Position().y);
-        EXPECT_GT(m->Position().y, -1.0f) << "fell into the hole";
-        return !Airborne(m->state);
-    }, 200);
+    const int flight = Until(
+        [&] {
+            apex = std::max(apex, m->Position().y);
+            EXPECT_GT(m->Position().y, -1.0f) << "fell into the hole";
+            return !Airborne(m->state);
+        },
+        200);
     ASSERT_GE(flight, 0);
     const glm::vec2 landing = m->Position();
     EXPECT_EQ(m->state, MinerState::walking);
@@ -132,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Holes, SmallHoleJump,
 // one onto a bump right ahead).
 struct ApexCase {
     const char* name;
-    float bumpFrom;  // ahead of the miner; 0 for none
+    float bumpFrom; // ahead of the miner; 0 for none
     float bumpTo;
 };
 
@@ -146,15 +152,18 @@ TEST_P(JumpApex, StaysBelowOneCell) {
     ASSERT_EQ(m->state, MinerState::walking);
     const float x = m->Position().x;
     if (c.bumpTo > c.bumpFrom) Block(x + c.bumpFrom, 0.0f, x + c.bumpTo, 1.0f);
-    Block(x + 15.0f, 0.0f, x + 17.0f, 20.0f);  // the far wall the way-ahead cast needs
+    Block(x + 15.0f, 0.0f, x + 17.0f, 20.0f); // the far wall the way-ahead cast needs
     const float takeOffY = m->Position().y;
     m->JumpIfPossibleOtherwiseTurnAround();
     ASSERT_EQ(m->state, MinerState::jumping);
     float apex = takeOffY;
-    ASSERT_GE(Until([&] {
-        apex = std::max(apex, m->Position().y);
-        return !Airborne(m->state);
-    }, 200), 0);
+    ASSERT_GE(Until(
+                  [&] {
+                      apex = std::max(apex, m->Position().y);
+                      return !Airborne(m->state);
+                  },
+                  200),
+              0);
     EXPECT_GT(apex - takeOffY, 1.0f);
     EXPECT_LT(apex - takeOffY, kCell);
 }
@@ -189,5 +198,6 @@ TEST_P(LedgeDrop, KillsOnlyAbove125Units) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, LedgeDrop,
                          ::testing::Values(DropCase{"oneCell", kCell, false}, DropCase{"twelve", 12.0f, false},
-                                           DropCase{"fourteen", 14.0f, true}, DropCase{"fourCells", 4.0f * kCell, true}),
+                                           DropCase{"fourteen", 14.0f, true},
+                                           DropCase{"fourCells", 4.0f * kCell, true}),
                          [](const auto& info) { return std::string(info.param.name); });

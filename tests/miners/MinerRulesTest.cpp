@@ -18,12 +18,12 @@ TEST(MinerDriveForce, Table) {
         float fx, fy;
     };
     const Case cases[] = {
-        {1.0f, 0.0f, 2.0f, 4.0f, false, false, 20.0f, 0.0f},   // flat, speed 2
+        {1.0f, 0.0f, 2.0f, 4.0f, false, false, 20.0f, 0.0f}, // flat, speed 2
         {-1.0f, 0.0f, 2.0f, 4.0f, false, false, -20.0f, 0.0f},
-        {1.0f, 0.0f, 0.3f, 4.0f, false, false, 30.0f, 0.0f},   // starting from rest
-        {1.0f, 0.0f, 4.0f, 4.0f, true, false, -10.0f, 0.0f},   // turned on a too steep roll: c = -2
-        {1.0f, 0.0f, 4.0f, 4.0f, true, true, 4.0f, 0.0f},      // ... on a movable body c counts 0.3
-        {1.0f, -30.0f, 2.0f, 4.0f, false, false, 0.0f, 0.0f},  // downhill: c = -1.45 clamps to -1
+        {1.0f, 0.0f, 0.3f, 4.0f, false, false, 30.0f, 0.0f},  // starting from rest
+        {1.0f, 0.0f, 4.0f, 4.0f, true, false, -10.0f, 0.0f},  // turned on a too steep roll: c = -2
+        {1.0f, 0.0f, 4.0f, 4.0f, true, true, 4.0f, 0.0f},     // ... on a movable body c counts 0.3
+        {1.0f, -30.0f, 2.0f, 4.0f, false, false, 0.0f, 0.0f}, // downhill: c = -1.45 clamps to -1
     };
     for (const Case& c : cases) {
         const glm::vec2 f = R::DriveForce(c.dirX, c.angle, c.v, c.s, c.steep, c.movable);
@@ -42,9 +42,9 @@ TEST(MinerJumpRules, ClassesAndForces) {
         {0.0f, 0.0f, 0.0f, 0.0f, "long jump", 3.0f, 10.8f, 1.0f},
         {0.0f, 1.0f, 3.0f, 3.0f, "short jump", 0.6f, 9.72f, 0.6f},
         {0.0f, 3.0f, 1.0f, 3.0f, "medium jump", 1.65f, 11.88f, 0.8f},
-        {0.0f, 1.0f, 1.2f, 3.0f, "long jump", 3.0f, 10.8f, 1.0f},  // not 0.3 higher than the middle
+        {0.0f, 1.0f, 1.2f, 3.0f, "long jump", 3.0f, 10.8f, 1.0f}, // not 0.3 higher than the middle
         {1.0f, 0.0f, 0.0f, 0.0f, "long jump", 2.5f, 9.0f / 2.12f, 1.0f},
-        {0.5f, 0.0f, 0.0f, 0.0f, "long jump", 3.0f, 10.8f, 1.0f},  // ceiling too close to count
+        {0.5f, 0.0f, 0.0f, 0.0f, "long jump", 3.0f, 10.8f, 1.0f}, // ceiling too close to count
         {2.12f, 0.0f, 0.0f, 0.0f, "long jump", 3.0f, 10.8f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST(MinerImpactRules, KillThresholdNeverThroughTheFoot) {
     const Case cases[] = {
         {{0.0f, 25.0f}, false, false},
         {{0.0f, 25.01f}, false, true},
-        {{15.0f, 20.0f}, false, false},  // length exactly 25
+        {{15.0f, 20.0f}, false, false}, // length exactly 25
         {{0.0f, 100.0f}, true, false},
     };
     for (const Case& c : cases) EXPECT_EQ(R::ImpactKills(c.impact, c.foot), c.kills) << c.impact.y;
@@ -103,7 +103,7 @@ TEST(MinerBombRules, KillRangeAndClampedForce) {
     const Case cases[] = {
         {22.0f, 300.0f / 22.0f},
         {5.5f, 300.0f / 5.5f},
-        {0.01f, 300.0f / 5.5f},  // clamped to the radius: no huge throw at point blank
+        {0.01f, 300.0f / 5.5f}, // clamped to the radius: no huge throw at point blank
     };
     for (const Case& c : cases) {
         const glm::vec2 f = R::BombForce({0.0f, 0.0f}, {c.distance, 0.0f}, 1.0f, 5.5f);
@@ -114,7 +114,7 @@ TEST(MinerBombRules, KillRangeAndClampedForce) {
 }
 
 TEST(MinerIdleProbe, ReversesTwiceThenTiltsInPairs) {
-    R::IdleProbe p;  // facing right, never probed
+    R::IdleProbe p; // facing right, never probed
     struct Step {
         float dirX, dirY;
     };
@@ -166,7 +166,7 @@ TEST(MinerSoundFrameController, LoudestSlideWinsTieKeepsLowerMaterial) {
     SoundFrameController c;
     c.SetSpeed(static_cast<int>(MaterialType::wood), 3.0f);
     c.SetSpeed(static_cast<int>(MaterialType::soil), 3.0f);
-    c.SetSpeed(99, 50.0f);  // ignored
+    c.SetSpeed(99, 50.0f); // ignored
     c.SortRollSounds();
     EXPECT_EQ(c.SlideSoundFrame().materialType, MaterialType::soil);
     c.SetSpeed(static_cast<int>(MaterialType::metal), 4.0f);

@@ -29,7 +29,7 @@ TEST_F(MinerCave, JumpsASmallHole) {
     Block(-40.0f, -5.0f, 6.0f, 0.0f);
     Block(8.0f, -5.0f, 40.0f, 0.0f);
     Block(5.0f, -8.0f, 9.0f, -5.0f);  // the hole's bottom, 5 deep
-    Block(30.0f, 0.0f, 32.0f, 12.0f);  // the far wall the jump looks for
+    Block(30.0f, 0.0f, 32.0f, 12.0f); // the far wall the jump looks for
     MinerScript* m = Spawn(0.0f, 0.0f);
     bool jumped = false;
     for (int i = 0; i < 250; ++i) {
@@ -51,11 +51,14 @@ TEST_F(MinerCave, PushesABoxThenWaits11Seconds) {
     ASSERT_GE(Until([&] { return m->state == MinerState::pushing; }, 200), 0);
     EXPECT_EQ(m->pushObstacle.get(), box);
     // The box moves with the miner, which keeps its feet on the floor.
-    ASSERT_GE(Until([&] {
-        EXPECT_EQ(m->state, MinerState::pushing);
-        EXPECT_NEAR(m->Position().y, 0.0f, 0.05f);
-        return box->transform().position().x > 6.0f;
-    }, 300), 0);
+    ASSERT_GE(Until(
+                  [&] {
+                      EXPECT_EQ(m->state, MinerState::pushing);
+                      EXPECT_NEAR(m->Position().y, 0.0f, 0.05f);
+                      return box->transform().position().x > 6.0f;
+                  },
+                  300),
+              0);
     // Knocked ahead, the box leaves the miner behind: the push ends by distance.
     box->rigidBody->setVelocity({10.0f, 0.0f});
     ASSERT_GE(Until([&] { return m->state == MinerState::waiting; }, 25), 0);
@@ -74,7 +77,7 @@ TEST_F(MinerCave, FallsAndLandsAlive) {
     ASSERT_GE(Until([&] { return m->state == MinerState::falling; }, 10), 0);
     ASSERT_GE(Until([&] { return m->state == MinerState::walking; }, 200), 0);
     EXPECT_NEAR(m->Position().y, 0.0f, 0.1f);
-    Frames(300);  // past the fall's 5 s death, which the landing cancelled
+    Frames(300); // past the fall's 5 s death, which the landing cancelled
     EXPECT_NE(m->state, MinerState::dead);
     EXPECT_TRUE(host.deaths.empty());
 }
@@ -84,7 +87,7 @@ TEST_F(MinerCave, LongFallCrashesAndKillsAtTheImpactOnce) {
     MinerScript* m = Spawn(0.0f, 20.0f);
     ASSERT_GE(Until([&] { return m->state == MinerState::crashing; }, 200), 0);
     EXPECT_GT(m->startFallPos.y - m->Position().y, 12.5f);
-    EXPECT_GT(m->Position().y, 1.0f);  // crashing starts in the air
+    EXPECT_GT(m->Position().y, 1.0f); // crashing starts in the air
     ASSERT_GE(Until([&] { return m->state == MinerState::dead; }, 200), 0);
     EXPECT_LT(m->Position().y, 0.5f);
     Frames(300);
@@ -105,7 +108,7 @@ TEST_F(MinerCave, BurnsOnLavaAndIsReportedOnce) {
     MinerScript* m = Spawn(0.0f, 0.0f);
     ASSERT_GE(Until([&] { return m->state == MinerState::dead; }, 300), 0);
     EXPECT_GT(m->Position().x, 3.0f);
-    Frames(200);  // the body keeps touching the lava
+    Frames(200); // the body keeps touching the lava
     EXPECT_EQ(host.DeathsOf(m), 1);
 }
 

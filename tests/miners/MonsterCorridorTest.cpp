@@ -18,8 +18,8 @@ const char* kPit = "222222211222";
 // the other way over a sand-filled pit; the exit lies between them.
 LevelText MonsterCorridor() {
     LevelText t;
-    t.rows = {kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock,
-              kOpen, kOpen, kPit,  kPit,  kPit,  kPit,  kRock, kRock};
+    t.rows = {kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock, kRock,
+              kRock, kOpen, kOpen, kPit,  kPit,  kPit,  kPit,  kRock, kRock};
     t.Miner(3.0f, 30.0f, 1).Miner(27.0f, 30.0f, -1, 1).Exit(21.0f, 30.0f);
     return t;
 }
@@ -32,10 +32,12 @@ TEST(MonsterInCorridor, AMinerItMeetsIsPunchedAndDiesASecondLater) {
     MinerScript& monster = level.Miner(1);
     ASSERT_TRUE(monster.isMonster);
     double punched = -1.0;
-    const int steps = level.Until([&] {
-        if (punched < 0.0 && miner.IsInvoking(MinerScript::kPunchDeath)) punched = engine::Time::time();
-        return !miner.IsAlive();
-    }, 1500);
+    const int steps = level.Until(
+        [&] {
+            if (punched < 0.0 && miner.IsInvoking(MinerScript::kPunchDeath)) punched = engine::Time::time();
+            return !miner.IsAlive();
+        },
+        1500);
     ASSERT_GE(steps, 0) << "miner " << Where(miner) << ", monster " << Where(monster);
     ASSERT_GE(punched, 0.0);
     EXPECT_NEAR(engine::Time::time() - punched, 1.0, 0.05);

@@ -64,13 +64,12 @@ TEST_P(ToolHits, DuringPlaybackTheRecordedBreakBreaksTheRockNotTheTool) {
     EXPECT_EQ(miner->toolType, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ToolHits,
-    ::testing::Values(HitCase{"drillJackhammer", true, ToolType::jackhammer, ToolType::none},
-                      HitCase{"drillWithBoth", true, ToolType::both, ToolType::pickaxe},
-                      HitCase{"pickPickaxe", false, ToolType::pickaxe, ToolType::none},
-                      HitCase{"pickWithBoth", false, ToolType::both, ToolType::jackhammer}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ToolHits,
+                         ::testing::Values(HitCase{"drillJackhammer", true, ToolType::jackhammer, ToolType::none},
+                                           HitCase{"drillWithBoth", true, ToolType::both, ToolType::pickaxe},
+                                           HitCase{"pickPickaxe", false, ToolType::pickaxe, ToolType::none},
+                                           HitCase{"pickWithBoth", false, ToolType::both, ToolType::jackhammer}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RockCave, ADrillingMinerBreaksTheRockBelowAndFalls) {
     Build(ToolType::jackhammer);

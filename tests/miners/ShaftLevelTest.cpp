@@ -15,8 +15,8 @@ LevelText ShaftLevel(char wall) {
     const std::string rock = "222222222222", open = "220000000022";
     const std::string shaft = "22" + std::string(4, wall) + "0" + std::string(3, wall) + "22";
     LevelText t;
-    t.rows = {rock, rock, rock, rock, rock, rock, open, open, shaft, shaft, open, open,
-              rock, rock, rock, rock, rock, rock};
+    t.rows = {rock,  rock, rock, rock, rock, rock, open, open, shaft,
+              shaft, open, open, rock, rock, rock, rock, rock, rock};
     t.Prop(26, 22.5f, 30.0f, 20.0f);
     return t;
 }
@@ -43,26 +43,27 @@ TEST_P(ShaftLadder, TheMinerLeavesTheLadderOntoTheFloorBesideIt) {
     LadderChance::source = [] { return 0.0f; };
     MinerScript& m = level.Miner(0);
     bool climbed = false, fellBack = false;
-    const int steps = level.Until([&] {
-        climbed = climbed || m.state == MinerState::climbing;
-        fellBack = fellBack || m.state == MinerState::crashing || (climbed && m.state == MinerState::falling &&
-                                                                   std::fabs(m.Position().x - 22.5f) < 2.0f);
-        return level.Won() || level.Lost();
-    }, 3000);
+    const int steps = level.Until(
+        [&] {
+            climbed = climbed || m.state == MinerState::climbing;
+            fellBack = fellBack || m.state == MinerState::crashing ||
+                       (climbed && m.state == MinerState::falling && std::fabs(m.Position().x - 22.5f) < 2.0f);
+            return level.Won() || level.Lost();
+        },
+        3000);
     EXPECT_TRUE(climbed);
     EXPECT_FALSE(fellBack) << Where(m);
     EXPECT_TRUE(level.Won()) << steps << " " << Where(m);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShaftLadder,
-    ::testing::Values(ShaftCase{"upSandRight", '1', 5.0f, 30.0f, 1, 35.0f, 50.0f},
-                      ShaftCase{"upSandLeft", '1', 35.0f, 30.0f, -1, 5.0f, 50.0f},
-                      ShaftCase{"upRockRight", '2', 5.0f, 30.0f, 1, 35.0f, 50.0f},
-                      ShaftCase{"upRockLeft", '2', 35.0f, 30.0f, -1, 5.0f, 50.0f},
-                      ShaftCase{"downSand", '1', 5.0f, 50.0f, 1, 35.0f, 30.0f},
-                      ShaftCase{"downRock", '2', 35.0f, 50.0f, -1, 5.0f, 30.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShaftLadder,
+                         ::testing::Values(ShaftCase{"upSandRight", '1', 5.0f, 30.0f, 1, 35.0f, 50.0f},
+                                           ShaftCase{"upSandLeft", '1', 35.0f, 30.0f, -1, 5.0f, 50.0f},
+                                           ShaftCase{"upRockRight", '2', 5.0f, 30.0f, 1, 35.0f, 50.0f},
+                                           ShaftCase{"upRockLeft", '2', 35.0f, 30.0f, -1, 5.0f, 50.0f},
+                                           ShaftCase{"downSand", '1', 5.0f, 50.0f, 1, 35.0f, 30.0f},
+                                           ShaftCase{"downRock", '2', 35.0f, 50.0f, -1, 5.0f, 30.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without a path to follow the side is drawn; either way the miner ends on
 // the upper floor on that side.
@@ -77,10 +78,14 @@ TEST_P(ShaftLadderDrawnSide, TheMinerStepsOntoTheDrawnSide) {
     LadderChance::source = [&draws, side = GetParam()] { return draws++ == 0 ? 0.0f : side; };
     MinerScript& m = level.Miner(0);
     bool climbed = false;
-    ASSERT_GE(level.Until([&] {
-        climbed = climbed || m.state == MinerState::climbing;
-        return climbed && m.state == MinerState::walking;
-    }, 1500), 0) << Where(m);
+    ASSERT_GE(level.Until(
+                  [&] {
+                      climbed = climbed || m.state == MinerState::climbing;
+                      return climbed && m.state == MinerState::walking;
+                  },
+                  1500),
+              0)
+        << Where(m);
     level.Frames(50);
     const float side = GetParam() < 0.5f ? -1.0f : 1.0f;
     EXPECT_GT((m.Position().x - 22.5f) * side, 2.5f) << Where(m);

@@ -82,9 +82,9 @@ struct GateCase {
     int daysSinceInstall;
     bool firstDaily;
     double secondsSinceLastShow;
-    int levelSwitches;     // countForAdCooldown
-    int levelCompletions;  // levelAdCooldownCount
-    bool levelStartRule;   // CanShowInterstitial
+    int levelSwitches;      // countForAdCooldown
+    int levelCompletions;   // levelAdCooldownCount
+    bool levelStartRule;    // CanShowInterstitial
     bool levelCompleteRule; // canShowInterstitialForLevelCompleted
 };
 
@@ -110,25 +110,28 @@ std::map<std::string, std::string> Counters(const char* between, const char* com
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, InterstitialGates,
-    testing::Values(GateCase{"Count0", Counters("3", "3"), 0, false, 0, 0, 0, false, true},
-                    GateCase{"Count2", Counters("3", "3"), 0, false, 0, 2, 2, false, false},
-                    GateCase{"Count3", Counters("3", "3"), 0, false, 0, 3, 3, true, true},
-                    GateCase{"Count4", Counters("3", "3"), 0, false, 0, 4, 4, false, false},
-                    GateCase{"Count6", Counters("3", "3"), 0, false, 0, 6, 6, true, true},
-                    GateCase{"ZeroOnlyFirst", Counters("0", "0"), 0, false, 0, 0, 0, true, true},
-                    GateCase{"ZeroThenNever", Counters("0", "0"), 0, false, 0, 1, 1, false, false},
-                    GateCase{"ScheduleDay2Early", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 2, false, 100, 1, 1,
-                             false, false},
-                    GateCase{"ScheduleDay2", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 2, false, 120, 1, 1, true,
-                             true},
-                    GateCase{"ScheduleDay3", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 3, false, 90, 1, 1, true,
-                             true},
-                    GateCase{"ScheduleDay8", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 8, false, 59, 0, 0, false,
-                             false},
-                    GateCase{"FirstDailyWaits", {{"first_daily_interstitial", "300"}, {"ad_between", "1"}}, 0, true,
-                             200, 1, 1, false, false},
-                    GateCase{"FirstDailyElapsed", {{"first_daily_interstitial", "300"}}, 0, true, 300, 5, 5, true,
-                             true}),
+    testing::Values(
+        GateCase{"Count0", Counters("3", "3"), 0, false, 0, 0, 0, false, true},
+        GateCase{"Count2", Counters("3", "3"), 0, false, 0, 2, 2, false, false},
+        GateCase{"Count3", Counters("3", "3"), 0, false, 0, 3, 3, true, true},
+        GateCase{"Count4", Counters("3", "3"), 0, false, 0, 4, 4, false, false},
+        GateCase{"Count6", Counters("3", "3"), 0, false, 0, 6, 6, true, true},
+        GateCase{"ZeroOnlyFirst", Counters("0", "0"), 0, false, 0, 0, 0, true, true},
+        GateCase{"ZeroThenNever", Counters("0", "0"), 0, false, 0, 1, 1, false, false},
+        GateCase{"ScheduleDay2Early", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 2, false, 100, 1, 1, false, false},
+        GateCase{"ScheduleDay2", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 2, false, 120, 1, 1, true, true},
+        GateCase{"ScheduleDay3", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 3, false, 90, 1, 1, true, true},
+        GateCase{"ScheduleDay8", {{"ad_between_seconds", "0_120,3_90,7_60"}}, 8, false, 59, 0, 0, false, false},
+        GateCase{"FirstDailyWaits",
+                 {{"first_daily_interstitial", "300"}, {"ad_between", "1"}},
+                 0,
+                 true,
+                 200,
+                 1,
+                 1,
+                 false,
+                 false},
+        GateCase{"FirstDailyElapsed", {{"first_daily_interstitial", "300"}}, 0, true, 300, 5, 5, true, true}),
     [](const testing::TestParamInfo<GateCase>& info) { return info.param.name; });
 
 TEST_F(Ads, NoInterstitialBeforeTheFirstAccountLevelForNoAdsOrWhenNoneIsLoaded) {
@@ -229,7 +232,8 @@ TEST_F(Ads, AnInterstitialCompletionRunsOnceAndTheFlagsClear) {
     FirstAccountDone();
     LoadInterstitial();
     int completions = 0;
-    ads->ShowInterstitial("PLACEMENT", [&] { ++completions; }, false, "test");
+    ads->ShowInterstitial(
+        "PLACEMENT", [&] { ++completions; }, false, "test");
     EXPECT_TRUE(ads->IsInterstitialVisible);
     Frames(3);
     EXPECT_EQ(completions, 1);
@@ -267,7 +271,8 @@ TEST_F(Ads, AnInterstitialThatCannotShowAnswersOnceAndIsNoLongerOnScreen) {
     network.units[kInterstitial].displayError = "AdNotReady";
     LoadInterstitial();
     int completions = 0;
-    ads->ShowInterstitial("PLACEMENT", [&] { ++completions; }, false, "test");
+    ads->ShowInterstitial(
+        "PLACEMENT", [&] { ++completions; }, false, "test");
     Frames(2);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(ads->IsInterstitialVisible);

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SoilRows.h"
-#include "tests/level/templates/LevelBuildFixture.h"
 #include "core/terrain/Terrain.h"
 #include "engine/GameObject.h"
 #include "miners/MinerScript.h"
 #include "objects/BombScript.h"
 #include "screens/UIManager.h"
+#include "tests/level/templates/LevelBuildFixture.h"
 
 // A level of the real build in the game view: a rock floor whose top is at
 // y = 40 under open air, unless a test draws its own grid.

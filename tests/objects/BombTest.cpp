@@ -4,15 +4,15 @@
 
 #include "BombLevelFixture.h"
 #include "core/LevelLayers.h"
-#include "level/solution/SolutionDriver.h"
 #include "core/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "level/solution/SolutionDriver.h"
 #include "objects/BombImpact.h"
 #include "platform/Vibrator.h"
 #include "support/TestSupport.h"
@@ -334,10 +334,12 @@ TEST_F(Bombs, TheWickIsARopeOfPointsHeldAtTheirDistances) {
     Steps(30);
     for (std::size_t i = 1; i < points.size(); ++i) {
         const float at = glm::distance(points[i]->transform().position(), points[i - 1]->transform().position());
-        const float made = glm::distance(points[i]->transform().localPosition(), points[i - 1]->transform().localPosition()) *
-                           bomb->transform().localScale().x;
+        const float made =
+            glm::distance(points[i]->transform().localPosition(), points[i - 1]->transform().localPosition()) *
+            bomb->transform().localScale().x;
         EXPECT_NEAR(at, made, 0.05f);
     }
     EXPECT_LT(glm::distance(points[0]->transform().position(), bomb->transform().position()),
-              bomb->transform().localScale().x) << "still on the bomb";
+              bomb->transform().localScale().x)
+        << "still on the bomb";
 }

@@ -14,11 +14,11 @@
 #include "core/audio/IAudioOutput.h"
 #include "core/terrain/TerrainCutter.h"
 #include "engine/PrefabRegistry.h"
-#include "level/solution/SolutionDriver.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "level/solution/SolutionDriver.h"
 #include "objects/BreakableStoneScript.h"
 #include "objects/CoinScript.h"
 #include "objects/IceBoxScript.h"
@@ -145,9 +145,12 @@ TEST_F(Breakables, AFragmentKnocksOnSoundingSurfacesLouderWithSpeedUpToFullVolum
         const char* clips; // empty: silent
         float volume;      // for a fragment of size 1
     };
-    const Case cases[] = {{"stone", 10.0f, "impact_stone_", 0.2f}, {"soil", 20.0f, "impact_sand_", 0.4f},
-                          {"wood", 30.0f, "impact_wood_", 0.6f},   {"metal", 200.0f, "impact_metal_", 1.0f},
-                          {"rock", 30.0f, "", 0.0f},               {"splitter", 30.0f, "", 0.0f}};
+    const Case cases[] = {{"stone", 10.0f, "impact_stone_", 0.2f},
+                          {"soil", 20.0f, "impact_sand_", 0.4f},
+                          {"wood", 30.0f, "impact_wood_", 0.6f},
+                          {"metal", 200.0f, "impact_metal_", 1.0f},
+                          {"rock", 30.0f, "", 0.0f},
+                          {"splitter", 30.0f, "", 0.0f}};
     const bool soundWas = PlayerSwitches::soundOn;
     PlayerSwitches::soundOn = true;
     AudioSource::setOutput(&heard);
@@ -330,10 +333,11 @@ TEST_F(Breakables, AReplayedChainReactionLeavesTheSameHolesAndBreaks) {
     rows.insert(rows.end(), 8, "222222222222");
     LevelData data = Cave(rows);
     data.soilItems.at(9 * 12 + 2) = 0;
-    data.obstacles = {Make(ObstacleType::Bomb, {20.0f, 42.0f}),        Make(ObstacleType::Bomb, {25.0f, 42.0f}),
-                      Make(ObstacleType::Bomb, {30.0f, 42.0f}),        Make(ObstacleType::BreakableRock, {15.0f, 42.5f}),
-                      Make(ObstacleType::BreakableRock, {35.0f, 42.5f}),  Make(ObstacleType::GoldStone, {27.5f, 48.0f}),
-                      Make(ObstacleType::BreakableRock, {47.5f, 62.5f})};
+    data.obstacles = {
+        Make(ObstacleType::Bomb, {20.0f, 42.0f}),          Make(ObstacleType::Bomb, {25.0f, 42.0f}),
+        Make(ObstacleType::Bomb, {30.0f, 42.0f}),          Make(ObstacleType::BreakableRock, {15.0f, 42.5f}),
+        Make(ObstacleType::BreakableRock, {35.0f, 42.5f}), Make(ObstacleType::GoldStone, {27.5f, 48.0f}),
+        Make(ObstacleType::BreakableRock, {47.5f, 62.5f})};
     const auto settle = [&] {
         Aftermath after;
         for (float y = 40.5f; y < 90.0f; y += 1.0f)

@@ -37,9 +37,8 @@ protected:
 
 TEST_F(Blast, CutsItsHoleKillsTheMinerInItAndThrowsTheRestAway) {
     // Sand over the bomb (x 15 to 25, y 45 to 60).
-    LevelData data = Cave(WithSand({"220000000022", "220000000022", "220000000022", "220000000022",
-                                    "220000000022", "220000000022", "220001100022", "220001100022",
-                                    "220001100022", "220000000022"}));
+    LevelData data = Cave(WithSand({"220000000022", "220000000022", "220000000022", "220000000022", "220000000022",
+                                    "220000000022", "220001100022", "220001100022", "220001100022", "220000000022"}));
     data.minerItems = {Walker({14.0f, 41.0f}), Walker({2.5f, 41.0f})};
     data.obstacles.push_back(Make(ObstacleType::Bomb, kBomb));
     Obstacle box = Make(ObstacleType::WoodBox, {30.0f, 41.0f});
@@ -67,10 +66,8 @@ TEST_F(Blast, CutsItsHoleKillsTheMinerInItAndThrowsTheRestAway) {
 
 TEST_F(Blast, BreaksRockAndStonesInItsHoleAndOnlyThrowsStonesFurtherAway) {
     LevelData data = OpenCave();
-    data.obstacles = {Make(ObstacleType::Bomb, kBomb),
-                      Make(ObstacleType::BreakableRock, {15.0f, 42.5f}),
-                      Make(ObstacleType::BreakableRock, {2.5f, 42.5f}),
-                      Make(ObstacleType::GoldStone, {26.0f, 42.0f}),
+    data.obstacles = {Make(ObstacleType::Bomb, kBomb), Make(ObstacleType::BreakableRock, {15.0f, 42.5f}),
+                      Make(ObstacleType::BreakableRock, {2.5f, 42.5f}), Make(ObstacleType::GoldStone, {26.0f, 42.0f}),
                       Make(ObstacleType::GoldStone, {35.0f, 42.0f})};
     Build(data);
     auto* nearRock = PropAt<BreakableRockScript>(1);

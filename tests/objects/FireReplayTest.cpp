@@ -35,7 +35,10 @@ protected:
         data.exitItem.pos = {37.5f, 120.0f};
         data.obstacles = {Pool(ObstacleType::LavaBox, {9.0f, 44.0f}, 16.0f, 8.0f),
                           Pool(ObstacleType::WaterBox, {30.0f, 44.0f}, 16.0f, 8.0f),
-                          Box({8.0f, 60.0f}), Bomb({13.0f, 66.0f}), Box({29.0f, 60.0f}), Bomb({33.0f, 66.0f})};
+                          Box({8.0f, 60.0f}),
+                          Bomb({13.0f, 66.0f}),
+                          Box({29.0f, 60.0f}),
+                          Bomb({33.0f, 66.0f})};
         return data;
     }
     void Dig() { game->cutter().CutBoxHoleAt({20.0f, 57.5f}, {40.0f, 25.0f}, 0.0f, false); }

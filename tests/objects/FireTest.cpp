@@ -10,8 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "objects/IceBoxScript.h"
-#include "objects/fire/FireParty.h"
 #include "objects/fire/FirePart.h"
+#include "objects/fire/FireParty.h"
 
 using Fire = FluidLevel;
 

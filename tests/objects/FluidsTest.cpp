@@ -6,6 +6,8 @@
 
 #include "FluidLevelFixture.h"
 #include "core/LevelDataValidator.h"
+#include "engine/Engine.h"
+#include "engine/PrefabRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -13,8 +15,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "objects/LavaBoxScript.h"
 #include "objects/WaterBoxScript.h"
-#include "engine/Engine.h"
-#include "engine/PrefabRegistry.h"
 #include "objects/fluids/BubbleScript.h"
 #include "objects/fluids/FluidCollider.h"
 #include "objects/fluids/WaterDropScript.h"
@@ -99,7 +99,8 @@ TEST_F(Fluids, AStreamCarriesAFloatingBoxDownstream) {
 }
 
 TEST_F(Fluids, APoolTooSmallForItsWallsIsBuiltAtTheSmallestSizeWithFiniteColliders) {
-    Build(With({Pool(ObstacleType::WaterBox, kPool, 0.0f, 0.5f), Pool(ObstacleType::LavaBox, {30.0f, 60.0f}, 0.4f, 0.0f)}));
+    Build(With(
+        {Pool(ObstacleType::WaterBox, kPool, 0.0f, 0.5f), Pool(ObstacleType::LavaBox, {30.0f, 60.0f}, 0.4f, 0.0f)}));
     for (std::size_t i = 0; i < 2; ++i) {
         auto* pool = PropAt<FluidPoolScript>(i);
         for (engine::BoxCollider2D* box : {pool->thisCollider, pool->fluidCollider}) {

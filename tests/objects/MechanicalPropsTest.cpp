@@ -9,7 +9,6 @@
 #include "TurnBetween.h"
 #include "core/GJMath.h"
 #include "core/GameGlobals.h"
-#include "level/solution/SolutionDriver.h"
 #include "core/solution/SolutionPlayback.h"
 #include "core/solution/SolutionPlaybackFrame.h"
 #include "engine/Engine.h"
@@ -23,6 +22,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "level/solution/SolutionDriver.h"
 #include "level/templates/ObstacleTemplateName.h"
 #include "meta/TaskTracker.h"
 #include "objects/AirParticleScript.h"
@@ -440,9 +440,8 @@ TEST_F(MechanicalProps, ATurbineHoldsALightBoardUpInItsStreamAndItsPuffsDie) {
     EXPECT_EQ(fan->counter - counterBefore, 150);
     // 75 puffs were blown; those that hit something are gone.
     const auto& puffs = turbine->children();
-    const auto alive = std::count_if(puffs.begin(), puffs.end(), [](engine::GameObject* p) {
-        return p->name == "Air Particle";
-    });
+    const auto alive =
+        std::count_if(puffs.begin(), puffs.end(), [](engine::GameObject* p) { return p->name == "Air Particle"; });
     EXPECT_GT(alive, 0);
     EXPECT_LT(alive, 75);
 }
@@ -578,8 +577,7 @@ TEST(ArcWall, DegenerateRecordsAreClampedToASimpleOutline) {
         EXPECT_EQ(ArcWallScript::Segments(c.angle), c.segments);
         const auto outline = ArcWallScript::Outline(c.radius, c.angle);
         // The inner arc stays inside the outer one and on the same side.
-        for (std::size_t i = outline.size() / 2; i < outline.size(); ++i)
-            EXPECT_GT(glm::length(outline[i]), 0.05f);
+        for (std::size_t i = outline.size() / 2; i < outline.size(); ++i) EXPECT_GT(glm::length(outline[i]), 0.05f);
         const glm::vec2 first = outline.front(), last = outline[outline.size() / 2 - 1];
         EXPECT_GT(glm::length(first - last), 0.05f) << "the ends never meet";
     }

@@ -24,7 +24,6 @@ struct Pose {
     bool door = false;
 };
 
-
 } // namespace
 
 class MechanicalReplay : public ::testing::Test, public BombLevel {
@@ -120,7 +119,8 @@ TEST_F(MechanicalReplay, APlayedBackRecordingEndsWhereThePlayEnded) {
     ASSERT_EQ(start.size(), played.size());
     std::string moved;
     for (std::size_t i = 0; i < start.size(); ++i)
-        if (glm::distance(start[i].position, played[i].position) > 1.0f || TurnBetween(start[i].angle, played[i].angle) > 5.0f)
+        if (glm::distance(start[i].position, played[i].position) > 1.0f ||
+            TurnBetween(start[i].angle, played[i].angle) > 5.0f)
             moved += start[i].name + ", ";
     EXPECT_EQ(moved, "Board, StoneBall, LavaBall, Trapdoor door, SeeSaw door, Cross door, Cog door, HeavyButton, ");
 

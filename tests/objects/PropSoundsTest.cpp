@@ -17,10 +17,10 @@ namespace {
 
 struct PropSoundCase {
     ObstacleType kind;
-    bool bounces;             // false: its own landing rule makes no bounce sound
-    bool slides;              // pushed along the floor it plays a slide loop
-    float drop = 2.5f;        // height of its fall; a stone breaks when it falls much further
-    bool landedOn = false;    // pinned above the floor; sounds when a wood box lands on it
+    bool bounces;          // false: its own landing rule makes no bounce sound
+    bool slides;           // pushed along the floor it plays a slide loop
+    float drop = 2.5f;     // height of its fall; a stone breaks when it falls much further
+    bool landedOn = false; // pinned above the floor; sounds when a wood box lands on it
 };
 
 // What a source of a prop last made the device play; null when nothing reached it.
@@ -55,7 +55,9 @@ protected:
         for (int x = 0; x < 12; ++x) data.soilItems[static_cast<std::size_t>(x + 12)] = 2;
         return data;
     }
-    ObstacleScript* Prop(std::size_t i) { return game->obstaclesParent->children().at(i)->GetComponent<ObstacleScript>(); }
+    ObstacleScript* Prop(std::size_t i) {
+        return game->obstaclesParent->children().at(i)->GetComponent<ObstacleScript>();
+    }
 };
 
 } // namespace
@@ -108,16 +110,18 @@ TEST_P(PropSounds, ALevelEventPlaysAClipTheGameHas) {
     EXPECT_GT(slide->request.volume, 0.05f) << "the loop starts silent and must be turned up as it slides";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PropSounds,
-    ::testing::Values(PropSoundCase{ObstacleType::WoodBox, true, true}, PropSoundCase{ObstacleType::MetalBox, true, true},
-                      PropSoundCase{ObstacleType::IceBox, true, true}, PropSoundCase{ObstacleType::StoneBall, true, true},
-                      PropSoundCase{ObstacleType::LavaBall, true, true}, PropSoundCase{ObstacleType::Board, true, true},
-                      PropSoundCase{ObstacleType::HeavyButton, true, true},
-                      PropSoundCase{ObstacleType::GoldStone, true, true, 0.5f},
-                      PropSoundCase{ObstacleType::DiamondStone, true, true, 0.5f},
-                      PropSoundCase{ObstacleType::Bomb, false, true},
-                      PropSoundCase{ObstacleType::SeeSaw, true, false, 2.5f, true}));
+INSTANTIATE_TEST_SUITE_P(Kinds, PropSounds,
+                         ::testing::Values(PropSoundCase{ObstacleType::WoodBox, true, true},
+                                           PropSoundCase{ObstacleType::MetalBox, true, true},
+                                           PropSoundCase{ObstacleType::IceBox, true, true},
+                                           PropSoundCase{ObstacleType::StoneBall, true, true},
+                                           PropSoundCase{ObstacleType::LavaBall, true, true},
+                                           PropSoundCase{ObstacleType::Board, true, true},
+                                           PropSoundCase{ObstacleType::HeavyButton, true, true},
+                                           PropSoundCase{ObstacleType::GoldStone, true, true, 0.5f},
+                                           PropSoundCase{ObstacleType::DiamondStone, true, true, 0.5f},
+                                           PropSoundCase{ObstacleType::Bomb, false, true},
+                                           PropSoundCase{ObstacleType::SeeSaw, true, false, 2.5f, true}));
 
 namespace {
 

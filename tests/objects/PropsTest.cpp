@@ -2,7 +2,8 @@
 
 #include "core/GJRandom.h"
 #include "core/LevelLayers.h"
-#include "tests/level/templates/LevelBuildFixture.h"
+#include "core/PlayerSwitches.h"
+#include "core/audio/AudioSource.h"
 #include "core/solution/SolutionPlayback.h"
 #include "core/solution/SolutionPlaybackFrame.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,11 +17,10 @@
 #include "objects/GameOverScript.h"
 #include "objects/ObstacleScript.h"
 #include "objects/ToolScript.h"
-#include "core/audio/AudioSource.h"
-#include "core/PlayerSwitches.h"
-#include "store/LevelState.h"
 #include "platform/Vibrator.h"
+#include "store/LevelState.h"
 #include "support/TestSupport.h"
+#include "tests/level/templates/LevelBuildFixture.h"
 
 namespace {
 
@@ -217,7 +217,8 @@ TEST(ExitFrameTest, WallsSurroundTheOpeningAndNeverGoNegative) {
     EXPECT_FLOAT_EQ(frame[ExitFrame::top].size().y, 72.0f);
     EXPECT_FLOAT_EQ(frame[ExitFrame::bottom].size().y, 10.0f);
     EXPECT_EQ(frame[ExitFrame::right].textureOffset(), glm::vec2(1.2f, 0.0f));
-    for (glm::vec2 p : {glm::vec2(1.0f, 10.0f), glm::vec2(39.0f, 10.0f), glm::vec2(20.0f, 88.0f), glm::vec2(-5.0f, -3.0f)})
+    for (glm::vec2 p :
+         {glm::vec2(1.0f, 10.0f), glm::vec2(39.0f, 10.0f), glm::vec2(20.0f, 88.0f), glm::vec2(-5.0f, -3.0f)})
         for (const auto& wall : ExitFrame::For(p)) {
             EXPECT_GE(wall.size().x, 0.0f) << p.x << "," << p.y;
             EXPECT_GE(wall.size().y, 0.0f) << p.x << "," << p.y;

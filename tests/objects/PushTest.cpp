@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/level/templates/LevelBuildFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "objects/MetalBoxScript.h"
 #include "objects/WoodBoxScript.h"
+#include "tests/level/templates/LevelBuildFixture.h"
 
 namespace {
 

@@ -70,9 +70,7 @@ TEST_P(BoxOnSandFloor, IsPushedAllTheWayAndTheMinerGetsOut) {
     const Case& c = GetParam();
     const float start = c.push.dir > 0 ? 2.5f : 37.5f;
     LevelText text = Cave(c.push.floor);
-    text.Miner(start, kFloorY, c.push.dir)
-        .Exit(40.0f - start, kFloorY)
-        .Prop(c.kind, c.push.boxX, kFloorY + 2.5f, 5.0f);
+    text.Miner(start, kFloorY, c.push.dir).Exit(40.0f - start, kFloorY).Prop(c.kind, c.push.boxX, kFloorY + 2.5f, 5.0f);
     BuiltLevel level(text);
     ObstacleScript* box = level.Prop<ObstacleScript>(0);
     ASSERT_NE(box, nullptr);

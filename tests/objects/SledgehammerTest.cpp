@@ -70,8 +70,8 @@ TEST_F(Sledgehammer, IsBuiltAtItsRecordsLengthHeadHeavyAndComesToRestOnTheFloor)
         ASSERT_TRUE(Hammer()->activeSelf());
         const std::vector<glm::vec2> built = Corners(*Hammer());
         ASSERT_FALSE(built.empty());
-        auto [left, right] = std::minmax_element(built.begin(), built.end(),
-                                                 [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+        auto [left, right] =
+            std::minmax_element(built.begin(), built.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
         EXPECT_NEAR(right->x - left->x, length, 0.01f) << "handle end to head end";
         auto* body = Hammer()->GetComponent<engine::Rigidbody2D>();
         ASSERT_NE(body, nullptr);
@@ -83,9 +83,8 @@ TEST_F(Sledgehammer, IsBuiltAtItsRecordsLengthHeadHeavyAndComesToRestOnTheFloor)
         EXPECT_GT(pull, 0.1f * length) << "most of its weight is in the head";
         EXPECT_LT(glm::length(body->velocity()), 0.05f);
         const std::vector<glm::vec2> rest = Corners(*Hammer());
-        const float lowest = std::min_element(rest.begin(), rest.end(), [](glm::vec2 a, glm::vec2 b) {
-                                 return a.y < b.y;
-                             })->y;
+        const float lowest =
+            std::min_element(rest.begin(), rest.end(), [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; })->y;
         EXPECT_NEAR(lowest, 40.0f, 0.1f) << "lying on the rock floor, not in it";
         EXPECT_GT(Hammer()->transform().position().x, 0.0f);
         EXPECT_LT(Hammer()->transform().position().x, 40.0f);

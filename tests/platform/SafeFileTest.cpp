@@ -11,8 +11,8 @@ using platform::SafeFile;
 TEST(SafeFile, StaleTemporariesOfOtherProcessesGoOwnAndOtherFilesStay) {
     testsupport::TempDir dir;
     const std::string own = "prefs.json.tmp-" + std::to_string(getpid());
-    for (const std::string name : {"prefs.json.tmp-123", "PlayerDB.db.tmp-77", own.c_str(), "notes.tmp-x1", "prefs.json",
-                                   "level.tmp-"})
+    for (const std::string name :
+         {"prefs.json.tmp-123", "PlayerDB.db.tmp-77", own.c_str(), "notes.tmp-x1", "prefs.json", "level.tmp-"})
         std::ofstream(dir / name) << "x";
     EXPECT_EQ(SafeFile::RemoveStaleTemps(dir.path()), 2);
     for (const std::string name : {own.c_str(), "notes.tmp-x1", "prefs.json", "level.tmp-"})

@@ -114,8 +114,7 @@ TEST_P(PrefsCorruptTest, IsLoggedReadAsDefaultsAndKeptAside) {
 INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
                          ::testing::Values(CorruptCase{"truncated", "{\"coins\": {\"type\": \"int\", \"val"},
                                            CorruptCase{"binary", "\x01\x02\xff\xfe"},
-                                           CorruptCase{"notAnObject", "[1, 2, 3]"},
-                                           CorruptCase{"empty", ""}),
+                                           CorruptCase{"notAnObject", "[1, 2, 3]"}, CorruptCase{"empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsTest, ADamagedFileIsRestoredFromTheLastGoodSave) {

@@ -2,15 +2,15 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/LayoutGroup.h"
 #include "screens/CheatsManager.h"
-#include "screens/TutorialDialogView.h"
 #include "screens/CoinsButton.h"
-#include "screens/StarsButton.h"
 #include "screens/MainView.h"
 #include "screens/StageView.h"
+#include "screens/StarsButton.h"
+#include "screens/TutorialDialogView.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "tests/level/startup/GameRun.h"
@@ -32,7 +32,9 @@ protected:
         Frames(2);
     }
     bool MenuOpen() { return UIManager::state == GameState::mainView && run.MenuShown(); }
-    void Frames(int n) { run.RunUntil([] { return false; }, n); }
+    void Frames(int n) {
+        run.RunUntil([] { return false; }, n);
+    }
     MainView& menu() { return *MainView::instance; }
     LocalDB& db() { return *run.session.localDB(); }
     PlayerData& player() { return *run.session.playerData(); }
@@ -52,8 +54,8 @@ TEST_F(Menu, TheFeatureButtonsUnlockByTheirOwnRules) {
         bool daily;
         bool cave;
         bool tasks;
-    } cases[] = {{3, 4, false, true, false}, {7, 4, true, true, false}, {7, 3, true, false, false},
-                 {20, 4, true, true, true}};
+    } cases[] = {
+        {3, 4, false, true, false}, {7, 4, true, true, false}, {7, 3, true, false, false}, {20, 4, true, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.solved << " solved, step " << c.ftue);
         testsupport::TempDir folder;
@@ -61,7 +63,8 @@ TEST_F(Menu, TheFeatureButtonsUnlockByTheirOwnRules) {
         mainmap::Returning(game.session.preferences());
         game.session.preferences().SetInt("ftue_level", c.ftue);
         ASSERT_TRUE(game.RunUntil([&game] { return UIManager::state == GameState::mainView && game.MenuShown(); }));
-        mainmap::SolveInOrder(*game.session.localDB(), *game.session.playerData(), game.session.preferences(), c.solved);
+        mainmap::SolveInOrder(*game.session.localDB(), *game.session.playerData(), game.session.preferences(),
+                              c.solved);
         UIManager::StateDidChange(GameState::mainView, true);
         game.RunUntil([] { return false; }, 2);
         MainView& m = *MainView::instance;
@@ -90,7 +93,8 @@ TEST_F(Menu, TheFurnitureDotListensToCoinsOnceHoweverOftenThePickersShowTheMenu)
         ++checks;
         return true;
     };
-    for (GameState s : {GameState::stageView, GameState::insaneView, GameState::stageView}) UIManager::StateDidChange(s);
+    for (GameState s : {GameState::stageView, GameState::insaneView, GameState::stageView})
+        UIManager::StateDidChange(s);
     checks = 0;
     db().UpdateCoinBalance(5);
     EXPECT_EQ(checks, 1);
@@ -162,8 +166,7 @@ TEST_F(Menu, TheLevelEditorButtonIsForStaffOnly) {
         db().isWizard = c.wizard;
         db().isAdmin = c.admin;
         menu().ShowLevelEditorButtonForWizards();
-        EXPECT_EQ(menu().buttons[MainView::LevelEditor]->gameObject().activeSelf(), c.shown)
-            << c.wizard << c.admin;
+        EXPECT_EQ(menu().buttons[MainView::LevelEditor]->gameObject().activeSelf(), c.shown) << c.wizard << c.admin;
     }
 }
 

@@ -30,7 +30,9 @@ protected:
         ASSERT_EQ(UIManager::state, GameState::stageView);
         Frames(2);
     }
-    void Frames(int n) { run.RunUntil([] { return false; }, n); }
+    void Frames(int n) {
+        run.RunUntil([] { return false; }, n);
+    }
     StagePicker2& picker() { return *StageView::instance->stagePicker; }
     StageScript& page(int k) { return *picker().stageSections.at(static_cast<std::size_t>(k)); }
     LevelCellScript& CellOf(int level_id) {
@@ -70,9 +72,7 @@ TEST_F(PickerRules, LeftAltCyclesALevelsProgressOnlyForStaff) {
     EXPECT_FALSE(CellOf(locked).unlocked);
 
     SignInAs(db(), true);
-    const struct {
-        int unlocked, solved;
-    } steps[] = {{1, 0}, {1, 1}, {0, 0}};
+    const struct { int unlocked, solved; } steps[] = {{1, 0}, {1, 1}, {0, 0}};
     for (const auto& step : steps) {
         run.Tap("level " + std::to_string(locked));
         const LevelStats stats = db().GetOrCreateLevelStats(locked);
@@ -112,7 +112,8 @@ TEST_F(PickerRules, TheEndOfAReleaseCountdownOpensOnlyCellsThePlayerHasEarned) {
         p.ScrollToIndex(2);
         game.RunUntil([] { return false; }, 40);
         ASSERT_FALSE(soon.cells.empty());
-        for (const LevelCellScript* cell : soon.cells) EXPECT_FALSE(cell->unlocked) << "all locked while it counts down";
+        for (const LevelCellScript* cell : soon.cells)
+            EXPECT_FALSE(cell->unlocked) << "all locked while it counts down";
 
         seconds = 0;
         game.RunUntil([] { return false; }, 12);

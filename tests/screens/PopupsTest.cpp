@@ -110,8 +110,10 @@ TEST_F(Popups, AMessagePopupShowsOneOrTwoButtonsAndHidesBeforeItsAction) {
         EXPECT_EQ(popup->acceptButtonLabel->text, "Yes");
     }
     std::vector<std::string> calls;
-    popup->Setup("Title", "Body", "Yes", std::string("No"), [&] { calls.push_back(popup->isActive ? "accept shown" : "accept"); },
-                 [&] { calls.push_back(popup->isActive ? "decline shown" : "decline"); }, "", false);
+    popup->Setup(
+        "Title", "Body", "Yes", std::string("No"),
+        [&] { calls.push_back(popup->isActive ? "accept shown" : "accept"); },
+        [&] { calls.push_back(popup->isActive ? "decline shown" : "decline"); }, "", false);
     Frames(1);
     Tap("DeclineButton");
     popup->Setup("Title", "Body", "Yes", std::string("No"), popup->acceptAction, popup->declineAction, "", false);
@@ -128,7 +130,8 @@ TEST_F(Popups, AnIllustrationKeepsItsProportionsAndOnlyPlainNamesAreLookedUp) {
     EXPECT_FLOAT_EQ(popup->illustrationImage->rectTransform().scale.y, 1.0f);
     const auto shown = popup->illustrationImage->sprite.texture;
     // An unknown or unsafe name leaves the picture as it was.
-    for (const char* name : {"NoSuchPicture", "../LevelMaker", "Illustrations/Coins", "Coins.png", "Coins\n", "C oins"}) {
+    for (const char* name :
+         {"NoSuchPicture", "../LevelMaker", "Illustrations/Coins", "Coins.png", "Coins\n", "C oins"}) {
         popup->Setup("T", "B", "OK", std::nullopt, {}, {}, name, false);
         EXPECT_EQ(popup->illustrationImage->sprite.texture, shown) << name;
         EXPECT_TRUE(popup->illustrationImage->gameObject().activeSelf()) << name;
@@ -189,7 +192,8 @@ TEST_P(UpdatePrompt, ShowsWhenTheAppIsOlderThanTheRemoteMinimum) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, UpdatePrompt,
                          ::testing::Values(UpdateCase{"1.10", "1.9", "0", true}, UpdateCase{"1.9", "1.10", "0", false},
-                                           UpdateCase{"1.2.0", "1.2", "0", true}, UpdateCase{"1.2", "1.2.0", "0", false},
+                                           UpdateCase{"1.2.0", "1.2", "0", true},
+                                           UpdateCase{"1.2", "1.2.0", "0", false},
                                            UpdateCase{"1.2.3", "1.2.3", "0", false},
                                            UpdateCase{"2.0", "1.9.9.9", "1", true},
                                            UpdateCase{"1.x", "1.0", "0", false}, UpdateCase{"", "1.0", "0", false},

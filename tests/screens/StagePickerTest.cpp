@@ -30,7 +30,9 @@ protected:
         ASSERT_TRUE(StageView::instance->isActive);
         Frames(2);
     }
-    void Frames(int n) { run.RunUntil([] { return false; }, n); }
+    void Frames(int n) {
+        run.RunUntil([] { return false; }, n);
+    }
     StagePicker2& picker() { return *StageView::instance->stagePicker; }
     StageScript& page(int k) { return *picker().stageSections.at(static_cast<std::size_t>(k)); }
     LevelCellScript* Cell(int level_id) {
@@ -91,18 +93,21 @@ TEST_F(Picker, SevenSolvedLevelsShowTheFirstStageSolvedTheSecondOpenAtItsThirdAn
         const LevelCellScript& cell = *page(1).cells[static_cast<std::size_t>(i)];
         EXPECT_EQ(cell.level_id, ids[static_cast<std::size_t>(5 + i)]);
         EXPECT_EQ(cell.levelLabel->text, std::to_string(i + 1) + ".");
-        const glm::vec4 colour = i < 2 ? LevelCellScript::solvedColor
+        const glm::vec4 colour = i < 2    ? LevelCellScript::solvedColor
                                  : i == 2 ? LevelCellScript::currentColor
                                           : LevelCellScript::lockedColor;
         EXPECT_EQ(cell.buttonImage->color, colour);
-        EXPECT_EQ(cell.status, i < 2 ? LevelCellScript::Status::Check
+        EXPECT_EQ(cell.status, i < 2    ? LevelCellScript::Status::Check
                                : i == 2 ? LevelCellScript::Status::Play
                                         : LevelCellScript::Status::Lock);
         EXPECT_EQ(cell.currentImage->activeSelf(), i == 2);
         EXPECT_EQ(cell.lockImage->activeSelf(), i > 2);
         const engine::ui::UIRect r = cell.gameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
-        const engine::ui::UIRect first = page(1).cells[static_cast<std::size_t>(i % StageScript::columns)]
-                                             ->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        const engine::ui::UIRect first = page(1)
+                                             .cells[static_cast<std::size_t>(i % StageScript::columns)]
+                                             ->gameObject()
+                                             .GetComponent<engine::ui::RectTransform>()
+                                             ->ScreenRect();
         EXPECT_NEAR(r.center().x, first.center().x, 0.5f) << "columns line up";
         if (i >= StageScript::columns) {
             EXPECT_LT(r.center().y, first.center().y) << "later rows lie lower";

@@ -2,14 +2,14 @@
 
 #include "core/LocalizationManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
 #include "platform/Preferences.h"
 #include "screens/TutorialDialogView.h"
 #include "screens/TutorialManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIEventSystem.h"
 #include "screens/widgets/UIFactory.h"
 #include "screens/widgets/UIPalette.h"
 #include "store/PlayerData.h"
@@ -44,7 +44,7 @@ TEST_F(Tutorial, AStepIsDoneOnceTheTutorialIsPastItOrComplete) {
         FtueStepsEnum asked;
         bool done;
     } cases[] = {
-        {0, FtueStepsEnum::Step0, false}, {1, FtueStepsEnum::Step0, true}, {1, FtueStepsEnum::Step1, false},
+        {0, FtueStepsEnum::Step0, false}, {1, FtueStepsEnum::Step0, true},   {1, FtueStepsEnum::Step1, false},
         {2, FtueStepsEnum::Step1, true},  {15, FtueStepsEnum::Step14, true}, {15, FtueStepsEnum::Last, true},
     };
     for (const auto& c : cases) {
@@ -184,7 +184,8 @@ TEST_F(TutorialScreens, AHighlightWithoutTextClosesOnlyThroughTheElementsOwnButt
     int clicks = 0, closed = 0;
     TutorialManager& tutorial = MakeOnScreen(2);
     engine::ui::Button& button = AddButton("Button Next", {0.0f, -500.0f}, clicks);
-    tutorial.ShowTutorial(&button.gameObject(), [&closed] { ++closed; }, nullptr, true);
+    tutorial.ShowTutorial(
+        &button.gameObject(), [&closed] { ++closed; }, nullptr, true);
     tutorial.MoveObjectToTutorial(&button.gameObject());
     engine.Frame(0.02f);
     ASSERT_EQ(tutorial.LiftedObject(), &button.gameObject());

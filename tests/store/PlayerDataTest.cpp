@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "store/records/Level.h"
 #include "store/PlayerData.h"
 #include "store/PlayerPrefKeys.h"
 #include "store/meta/RecordingServices.h"
 #include "store/progress/IPlayerDataStore.h"
+#include "store/records/Level.h"
 
 namespace {
 
@@ -93,7 +93,10 @@ TEST_F(PlayerDataTest, FlagsReadOneOrAnyNonZeroAsMarked) {
 }
 
 TEST_F(PlayerDataTest, FtueLevelAboveStepCountIsStoredAsZero) {
-    struct Case { int given; int stored; };
+    struct Case {
+        int given;
+        int stored;
+    };
     for (Case c : {Case{-1, -1}, Case{15, 15}, Case{17, 17}, Case{18, 0}, Case{40, 0}}) {
         PlayerData data = Make();
         data.SetFtueLevel(c.given);
@@ -103,7 +106,10 @@ TEST_F(PlayerDataTest, FtueLevelAboveStepCountIsStoredAsZero) {
 }
 
 TEST_F(PlayerDataTest, AStoredTutorialStepIsReadBackInsideTheStepsRange) {
-    struct Case { int stored; int read; };
+    struct Case {
+        int stored;
+        int read;
+    };
     for (Case c : {Case{-1, -1}, Case{0, 0}, Case{7, 7}, Case{15, 15}, Case{16, 15}, Case{17, 15}, Case{18, 0},
                    Case{-5, 0}, Case{1 << 30, 0}}) {
         prefs.SetInt(PlayerPrefKeys::FTUE_LEVEL, c.stored);
@@ -182,7 +188,11 @@ TEST_F(PlayerDataTest, EnteringVeryHardAndDailyLevelsKeepsTheirMarkers) {
 }
 
 TEST_F(PlayerDataTest, LevelCompletedCreditsCoinsOnlyFromStageHundredOn) {
-    struct Case { int stageId; std::vector<int> credited; int storedLevel; };
+    struct Case {
+        int stageId;
+        std::vector<int> credited;
+        int storedLevel;
+    };
     for (const Case& c : {Case{99, {}, 0}, Case{100, {7}, 2001}, Case{130, {7}, 2001}}) {
         store = FakeStore{};
         store.pickers[130] = 1;

@@ -144,8 +144,8 @@ TEST_F(RemoteConfigTest, HealthEventReportsTheFetchOutcome) {
         {"completed", Completed({{"config_name", "spring"}}), "none", "success", "none", 0},
         {"cancelled", Failed(Client::TaskOutcome::Cancelled, Client::FetchFailureReason::None), "cancelled", "fail",
          "None", 1},
-        {"faulted", Failed(Client::TaskOutcome::Faulted, Client::FetchFailureReason::Error), "faulted", "fail",
-         "Error", 2},
+        {"faulted", Failed(Client::TaskOutcome::Faulted, Client::FetchFailureReason::Error), "faulted", "fail", "Error",
+         2},
         {"throttled", Throttled("2030-01-01 00:00:00"), "none", "fail", "Throttled", 1},
     };
     for (const auto& c : cases) {
@@ -191,9 +191,7 @@ TEST_F(RemoteConfigTest, ProductOverride) {
 
 TEST(RemoteConfigClientTest, FetchesAFileAndFailsWithoutASource) {
     testsupport::TempDir dir;
-    {
-        std::ofstream(dir / "remote.json") << R"({"ad_between":"4","miner_speed":1.25,"has_dailyr":true})";
-    }
+    { std::ofstream(dir / "remote.json") << R"({"ad_between":"4","miner_speed":1.25,"has_dailyr":true})"; }
     Client client;
     client.SetDefaultsAsync({{"ad_between", "3"}, {"other", "x"}}, nullptr);
     client.SetSource("file://" + (dir / "remote.json").string());
@@ -226,9 +224,7 @@ TEST(RemoteConfigDefaultsTest, ShippedDefaultsConvertToTheirTypes) {
 
 TEST(RemoteConfigDefaultsTest, BrokenDefaultsAreLoggedAndEmpty) {
     testsupport::TempDir dir;
-    {
-        std::ofstream(dir / "bad.json") << R"({"a":)";
-    }
+    { std::ofstream(dir / "bad.json") << R"({"a":)"; }
     testsupport::LogCapture log;
     EXPECT_TRUE(RemoteConfigHandler::LoadDefaults(dir / "bad.json").empty());
     EXPECT_TRUE(RemoteConfigHandler::LoadDefaults(dir / "missing.json").empty());

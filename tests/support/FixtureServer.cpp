@@ -23,8 +23,8 @@ FixtureServer::FixtureServer(std::string key) : key_(std::move(key)) {
     const std::string script = (SourceDir() / "tests/server/fixture_server.py").string();
     const std::string portFile = (dir_ / "port").string();
     const std::string log = (dir_ / "requests.jsonl").string();
-    std::vector<std::string> args = {"python3", script, "--port", "0", "--port-file", portFile, "--key", key_,
-                                     "--log", log, "--exit-with-parent"};
+    std::vector<std::string> args = {"python3", script, "--port", "0", "--port-file",       portFile,
+                                     "--key",   key_,   "--log",  log, "--exit-with-parent"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -59,8 +59,10 @@ nlohmann::json FixtureServer::Call(const std::string& path,
         std::string escaped;
         for (unsigned char c : value) {
             static constexpr char hex[] = "0123456789ABCDEF";
-            if (std::isalnum(c)) escaped += static_cast<char>(c);
-            else escaped += std::string{'%', hex[c >> 4], hex[c & 15]};
+            if (std::isalnum(c))
+                escaped += static_cast<char>(c);
+            else
+                escaped += std::string{'%', hex[c >> 4], hex[c & 15]};
         }
         request.body += name + "=" + escaped;
     }

@@ -22,9 +22,8 @@ TempDir::~TempDir() {
 }
 
 LogCapture::LogCapture() {
-    previous_ = platform::Log::SetSink([this](platform::LogLevel, std::string_view line) {
-        lines_.emplace_back(line);
-    });
+    previous_ =
+        platform::Log::SetSink([this](platform::LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
 LogCapture::~LogCapture() { platform::Log::SetSink(std::move(previous_)); }

@@ -58,8 +58,8 @@ private:
 
 } // namespace
 
-ContentBuilder::ContentBuilder(fs::path contentFolder, fs::path outputFolder)
-    : content_(std::move(contentFolder)), output_(std::move(outputFolder)) {}
+ContentBuilder::ContentBuilder(fs::path contentFolder, fs::path outputFolder) :
+    content_(std::move(contentFolder)), output_(std::move(outputFolder)) {}
 
 bool ContentBuilder::Build() {
     try {
@@ -96,7 +96,8 @@ void ContentBuilder::BuildContentFile(const fs::path& file, const ContentSource&
     const fs::path& temp = building.path();
     {
         Database db;
-        if (!db.Open(temp, Database::OpenMode::ReadWriteCreate)) throw ContentError(temp.string() + ": cannot be created");
+        if (!db.Open(temp, Database::OpenMode::ReadWriteCreate))
+            throw ContentError(temp.string() + ": cannot be created");
         ApplySchema(db, content_ / "schema" / "LocalDB001.sql");
         Transaction transaction(db);
         InsertAll(db, levels);
@@ -117,7 +118,8 @@ void ContentBuilder::BuildPlayerFile(const fs::path& file) {
     const fs::path& temp = building.path();
     {
         Database db;
-        if (!db.Open(temp, Database::OpenMode::ReadWriteCreate)) throw ContentError(temp.string() + ": cannot be created");
+        if (!db.Open(temp, Database::OpenMode::ReadWriteCreate))
+            throw ContentError(temp.string() + ": cannot be created");
         ApplySchema(db, content_ / "schema" / "PlayerDB.sql");
         // The single user row; its balances start at zero.
         if (db.Execute("INSERT INTO User (id, stars, CavesUnlocked, HappinessMeterValue, Furnituredetails, coins, "

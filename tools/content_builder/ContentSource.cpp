@@ -26,9 +26,12 @@ T Get(const fs::path& file, const nlohmann::ordered_json& json, const char* key,
     if (!json.is_object()) throw ContentError(file.string() + ": every entry must be an object");
     std::string error;
     bool ok = false;
-    if constexpr (std::is_same_v<T, int>) ok = JsonText::ReadInt(json, key, fallback, error);
-    else if constexpr (std::is_same_v<T, float>) ok = JsonText::ReadFloat(json, key, fallback, error);
-    else ok = JsonText::ReadText(json, key, fallback, error);
+    if constexpr (std::is_same_v<T, int>)
+        ok = JsonText::ReadInt(json, key, fallback, error);
+    else if constexpr (std::is_same_v<T, float>)
+        ok = JsonText::ReadFloat(json, key, fallback, error);
+    else
+        ok = JsonText::ReadText(json, key, fallback, error);
     if (!ok) throw ContentError(file.string() + ": " + error);
     return fallback;
 }
@@ -165,7 +168,8 @@ std::vector<app_config> ContentSource::AppConfig() const {
     const auto json = Read(file);
     if (!json.is_object()) throw ContentError(file.string() + ": must map settings to values");
     std::vector<app_config> rows;
-    for (const auto& [prop, val] : json.items()) rows.push_back({prop, val.is_string() ? val.get<std::string>() : val.dump()});
+    for (const auto& [prop, val] : json.items())
+        rows.push_back({prop, val.is_string() ? val.get<std::string>() : val.dump()});
     return rows;
 }
 

@@ -7,8 +7,7 @@ namespace platform {
 
 std::vector<std::int16_t> ClipResampler::Convert(const AudioClip& clip, int deviceRate, int channels, float pitch) {
     std::vector<std::int16_t> out;
-    if (clip.samples.empty() || clip.sampleRate <= 0 || deviceRate <= 0 || channels <= 0 || !(pitch > 0.0f))
-        return out;
+    if (clip.samples.empty() || clip.sampleRate <= 0 || deviceRate <= 0 || channels <= 0 || !(pitch > 0.0f)) return out;
     const double step = static_cast<double>(clip.sampleRate) * pitch / deviceRate;
     const std::size_t last = clip.samples.size() - 1;
     const auto frames = static_cast<std::size_t>(std::ceil(static_cast<double>(clip.samples.size()) / step));

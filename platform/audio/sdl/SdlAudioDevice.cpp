@@ -77,7 +77,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(ClipId clip, float pitch) {
     if (made.samples.empty()) return nullptr;
     // The vector's buffer stays put when the entry moves into the map.
     made.chunk = mix_->QuickLoadRaw(reinterpret_cast<Uint8*>(made.samples.data()),
-                                   static_cast<Uint32>(made.samples.size() * sizeof(std::int16_t)));
+                                    static_cast<Uint32>(made.samples.size() * sizeof(std::int16_t)));
     if (!made.chunk) return nullptr;
     return chunks_.emplace(key, std::move(made)).first->second.chunk;
 }

@@ -11,7 +11,7 @@ struct Mix_Chunk;
 namespace platform {
 struct MixerLibrary;
 struct SdlLibrary;
-}
+} // namespace platform
 
 namespace platform {
 

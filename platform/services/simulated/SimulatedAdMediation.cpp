@@ -55,7 +55,9 @@ double SimulatedAdMediation::SecondsLeft(double now) const {
     return 0.0;
 }
 
-void SimulatedAdMediation::CreateBanner(const std::string& unit) { log_.Record("ads", "CreateBanner", {{"unit", unit}}); }
+void SimulatedAdMediation::CreateBanner(const std::string& unit) {
+    log_.Record("ads", "CreateBanner", {{"unit", unit}});
+}
 
 void SimulatedAdMediation::ShowBanner(const std::string& unit) {
     log_.Record("ads", "ShowBanner", {{"unit", unit}});
@@ -130,7 +132,8 @@ void SimulatedAdMediation::Poll(double now) {
             pending_.push_back({Kind::Close, p.unit, now + showSeconds});
             break;
         case Kind::Close:
-            if (script.grantsReward && !p.early && listener_.rewardReceived) listener_.rewardReceived(p.unit, "coins", 1, info);
+            if (script.grantsReward && !p.early && listener_.rewardReceived)
+                listener_.rewardReceived(p.unit, "coins", 1, info);
             onScreen_.reset();
             if (listener_.hidden) listener_.hidden(p.unit, info);
             break;

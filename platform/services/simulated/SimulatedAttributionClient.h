@@ -25,8 +25,13 @@ public:
                          std::string_view adUnitId, std::string_view network, std::string_view placement,
                          std::string_view format) override {
         log_.Record("attribution", "ReportAdRevenue",
-                    {{"platform", platform}, {"currency", currency}, {"revenue", revenue}, {"unit", adUnitId},
-                     {"network", network}, {"placement", placement}, {"format", format}});
+                    {{"platform", platform},
+                     {"currency", currency},
+                     {"revenue", revenue},
+                     {"unit", adUnitId},
+                     {"network", network},
+                     {"placement", placement},
+                     {"format", format}});
     }
 
     bool initialises = true;

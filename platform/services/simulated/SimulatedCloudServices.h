@@ -16,9 +16,8 @@ namespace platform {
 // The outside services as one desktop game has them: the analytics family,
 // the attribution and ad-mediation clients, simulated over one call log.
 struct SimulatedCloudServices {
-    explicit SimulatedCloudServices(std::filesystem::path logFile = {})
-        : log(std::move(logFile)), analytics(log), crash(log), attribution(log), push(log), dependencies(log),
-          ads(log) {}
+    explicit SimulatedCloudServices(std::filesystem::path logFile = {}) :
+        log(std::move(logFile)), analytics(log), crash(log), attribution(log), push(log), dependencies(log), ads(log) {}
 
     ServiceCallLog log;
     SimulatedAnalyticsClient analytics;

@@ -32,13 +32,13 @@ TEST_P(ClipChooserTest, NeverRepeatsTheCurrentClipWhileAnotherExists) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, ClipChooserTest,
-    ::testing::Values(ChoiceCase{{"a", "b", "c"}, "a", false}, ChoiceCase{{"a", "b"}, "b", false},
-                      ChoiceCase{{"a", "a", "a", "b"}, "a", false}, ChoiceCase{{"a", "b", "c"}, "", false},
-                      // Every entry is the current clip: it must end, and plays that clip.
-                      ChoiceCase{{"a", "a", "a"}, "a", true}, ChoiceCase{{"a"}, "a", true},
-                      ChoiceCase{{"a"}, "", false}));
+INSTANTIATE_TEST_SUITE_P(Lists, ClipChooserTest,
+                         ::testing::Values(ChoiceCase{{"a", "b", "c"}, "a", false}, ChoiceCase{{"a", "b"}, "b", false},
+                                           ChoiceCase{{"a", "a", "a", "b"}, "a", false},
+                                           ChoiceCase{{"a", "b", "c"}, "", false},
+                                           // Every entry is the current clip: it must end, and plays that clip.
+                                           ChoiceCase{{"a", "a", "a"}, "a", true}, ChoiceCase{{"a"}, "a", true},
+                                           ChoiceCase{{"a"}, "", false}));
 
 TEST(ClipChooserTest, EmptyListChoosesNothingAndDrawsNothing) {
     SoundRandom::SetSeed(9);

@@ -65,7 +65,8 @@ TEST(ClipLibraryTest, HasEveryGroupTheGamePlays) {
         ASSERT_FALSE(names.empty());
         for (const auto& name : names) EXPECT_NE(library.Find(name), nullptr);
     }
-    for (const char* loop : {"slide_sand", "slide_stone", "slide_wood", "slide_metal", "dig_crumble", "fire_loop", "bomb_fuse"})
+    for (const char* loop :
+         {"slide_sand", "slide_stone", "slide_wood", "slide_metal", "dig_crumble", "fire_loop", "bomb_fuse"})
         EXPECT_NE(library.Find(loop), nullptr) << loop;
     EXPECT_EQ(library.Find("no_such_clip"), nullptr);
 }

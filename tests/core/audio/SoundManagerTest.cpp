@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioSource.h"
 #include "core/audio/SandSound.h"
 #include "core/audio/SoundChannel.h"
 #include "core/audio/SoundManager.h"
-#include "tests/core/audio/FakeSound.h"
-#include "core/audio/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "platform/audio/null/NullAudioDevice.h"
 #include "support/TestSupport.h"
+#include "tests/core/audio/FakeSound.h"
 
 TEST(SoundManagerTest, WithoutAnInstalledManagerNothingPlays) {
     SoundChannel channel;
@@ -36,8 +36,10 @@ TEST(SoundManagerTest, ClipsAreMadeOnlyForADeviceThatKeepsThem) {
             SoundManager sound(std::move(device));
             ASSERT_EQ(fake.sampleCounts.size(), sound.library().names().size());
             for (std::size_t n : fake.sampleCounts) EXPECT_EQ(n > 0, keeps);
-            if (manager == 0) first = fake.sampleCounts;
-            else EXPECT_EQ(fake.sampleCounts, first);
+            if (manager == 0)
+                first = fake.sampleCounts;
+            else
+                EXPECT_EQ(fake.sampleCounts, first);
             const int voice = sound.PlayClip("pick_1", {});
             EXPECT_NE(voice, platform::kNoVoice);
         }

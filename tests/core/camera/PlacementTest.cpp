@@ -16,7 +16,9 @@ float VisibleWidth(const CameraPlacement::Result& r, float fov) {
     return 2.0f * -r.position.z * std::tan(fov * 0.5f * 0.017453292f) * r.aspect;
 }
 
-float EightCellDistance(float aspect, float fov) { return (40.0f / aspect) / (2.0f * std::tan(fov * 0.5f * 0.017453292f)); }
+float EightCellDistance(float aspect, float fov) {
+    return (40.0f / aspect) / (2.0f * std::tan(fov * 0.5f * 0.017453292f));
+}
 
 struct ScreenCase {
     const char* name;

@@ -17,17 +17,16 @@ TEST_P(CameraThermal, ThermalStatusLowersQualityExceptNoneAndCritical) {
     EXPECT_EQ(QualityRules::OnThermal(c.from, c.status), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, CameraThermal,
-    testing::Values(ThermalCase{ThermalStatus::None, Quality::High, std::nullopt},
-                    ThermalCase{ThermalStatus::Light, Quality::High, Quality::Medium},
-                    ThermalCase{ThermalStatus::Light, Quality::Medium, Quality::Medium},
-                    ThermalCase{ThermalStatus::Moderate, Quality::High, Quality::Medium},
-                    ThermalCase{ThermalStatus::Severe, Quality::Medium, Quality::Low},
-                    ThermalCase{ThermalStatus::Critical, Quality::Medium, std::nullopt},
-                    ThermalCase{ThermalStatus::Critical, Quality::High, std::nullopt},
-                    ThermalCase{ThermalStatus::Emergency, Quality::Medium, Quality::Low},
-                    ThermalCase{ThermalStatus::Shutdown, Quality::High, Quality::Medium}));
+INSTANTIATE_TEST_SUITE_P(Statuses, CameraThermal,
+                         testing::Values(ThermalCase{ThermalStatus::None, Quality::High, std::nullopt},
+                                         ThermalCase{ThermalStatus::Light, Quality::High, Quality::Medium},
+                                         ThermalCase{ThermalStatus::Light, Quality::Medium, Quality::Medium},
+                                         ThermalCase{ThermalStatus::Moderate, Quality::High, Quality::Medium},
+                                         ThermalCase{ThermalStatus::Severe, Quality::Medium, Quality::Low},
+                                         ThermalCase{ThermalStatus::Critical, Quality::Medium, std::nullopt},
+                                         ThermalCase{ThermalStatus::Critical, Quality::High, std::nullopt},
+                                         ThermalCase{ThermalStatus::Emergency, Quality::Medium, Quality::Low},
+                                         ThermalCase{ThermalStatus::Shutdown, Quality::High, Quality::Medium}));
 
 TEST(CameraQuality, FrameRateRuleNeverRisesAboveMedium) {
     EXPECT_EQ(QualityRules::OnFrameRate(Quality::Low, 60.0f), Quality::Medium);

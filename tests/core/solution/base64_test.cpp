@@ -16,9 +16,9 @@ struct Vector {
 };
 
 TEST(SolutionBase64, MatchesTheStandardTestVectorsBothWays) {
-    for (const auto& [plain, encoded] : {Vector{"", ""}, Vector{"f", "Zg=="}, Vector{"fo", "Zm8="},
-                                         Vector{"foo", "Zm9v"}, Vector{"foob", "Zm9vYg=="},
-                                         Vector{"fooba", "Zm9vYmE="}, Vector{"foobar", "Zm9vYmFy"}}) {
+    for (const auto& [plain, encoded] :
+         {Vector{"", ""}, Vector{"f", "Zg=="}, Vector{"fo", "Zm8="}, Vector{"foo", "Zm9v"}, Vector{"foob", "Zm9vYg=="},
+          Vector{"fooba", "Zm9vYmE="}, Vector{"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(Base64::Encode(Bytes(plain)), encoded);
         EXPECT_EQ(Base64::Decode(encoded), Bytes(plain)) << encoded;
     }
@@ -36,9 +36,7 @@ TEST(SolutionBase64, UsesPlusAndSlashAndRoundTripsEveryByte) {
     }
 }
 
-TEST(SolutionBase64, SkipsLineBreaksOfWrappedTexts) {
-    EXPECT_EQ(Base64::Decode("Zm9v\r\nYmE=\n"), Bytes("fooba"));
-}
+TEST(SolutionBase64, SkipsLineBreaksOfWrappedTexts) { EXPECT_EQ(Base64::Decode("Zm9v\r\nYmE=\n"), Bytes("fooba")); }
 
 class SolutionBase64BadText : public ::testing::TestWithParam<std::string> {};
 

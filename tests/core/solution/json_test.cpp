@@ -78,16 +78,15 @@ TEST_P(SolutionJsonBadText, GivesNoSolutionAndLogsAnError) {
     EXPECT_TRUE(log.Contains("SolutionJson"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Solution, SolutionJsonBadText,
-    ::testing::Values("", "{", R"({"sectionList":[})", "[]", "42", R"({"sectionList":5})", R"({"sectionList":[5]})",
-                      R"({"sectionList":[{"dragList":{"x":1}}]})",
-                      R"({"sectionList":[{"dragList":[{"x":1.5}]}]})",
-                      R"({"sectionList":[{"dragList":[{"x":"1"}]}]})",
-                      R"({"sectionList":[{"dragList":[{"x":2147483648}]}]})",
-                      R"({"sectionList":[{"dragList":[{"y":-2147483649}]}]})",
-                      R"({"sectionList":[{"dragList":[{"y":18446744073709551615}]}]})",
-                      R"({"sectionList":[{"playbackFrames":[{"pList":[{"item":true}]}]}]})",
-                      std::string(R"({"sectionList":[{"x":")") + "\xff\xfe" + "\"}]}"));
+INSTANTIATE_TEST_SUITE_P(Solution, SolutionJsonBadText,
+                         ::testing::Values("", "{", R"({"sectionList":[})", "[]", "42", R"({"sectionList":5})",
+                                           R"({"sectionList":[5]})", R"({"sectionList":[{"dragList":{"x":1}}]})",
+                                           R"({"sectionList":[{"dragList":[{"x":1.5}]}]})",
+                                           R"({"sectionList":[{"dragList":[{"x":"1"}]}]})",
+                                           R"({"sectionList":[{"dragList":[{"x":2147483648}]}]})",
+                                           R"({"sectionList":[{"dragList":[{"y":-2147483649}]}]})",
+                                           R"({"sectionList":[{"dragList":[{"y":18446744073709551615}]}]})",
+                                           R"({"sectionList":[{"playbackFrames":[{"pList":[{"item":true}]}]}]})",
+                                           std::string(R"({"sectionList":[{"x":")") + "\xff\xfe" + "\"}]}"));
 
 } // namespace

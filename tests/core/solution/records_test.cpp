@@ -27,14 +27,14 @@ TEST_P(SolutionRecordsTruncation, PositionAngleAndDragPointTruncateTowardZero) {
     EXPECT_EQ(d.y, stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Solution, SolutionRecordsTruncation,
-    ::testing::Values(TruncationCase{0.016f, 1}, TruncationCase{-0.016f, -1}, TruncationCase{359.999f, 35999},
-                      TruncationCase{-12.345f, -1234}, TruncationCase{0.0049f, 0},
-                      // Runaway objects saturate instead of overflowing the cast.
-                      TruncationCase{1e30f, std::numeric_limits<std::int32_t>::max()},
-                      TruncationCase{-1e30f, std::numeric_limits<std::int32_t>::min()},
-                      TruncationCase{std::nanf(""), 0}));
+INSTANTIATE_TEST_SUITE_P(Solution, SolutionRecordsTruncation,
+                         ::testing::Values(TruncationCase{0.016f, 1}, TruncationCase{-0.016f, -1},
+                                           TruncationCase{359.999f, 35999}, TruncationCase{-12.345f, -1234},
+                                           TruncationCase{0.0049f, 0},
+                                           // Runaway objects saturate instead of overflowing the cast.
+                                           TruncationCase{1e30f, std::numeric_limits<std::int32_t>::max()},
+                                           TruncationCase{-1e30f, std::numeric_limits<std::int32_t>::min()},
+                                           TruncationCase{std::nanf(""), 0}));
 
 TEST(SolutionRecords, ConstructorKeepsIdentityAndLeavesSoundForTheRecorder) {
     const SolutionPlayback p(PlaybackItem::miner, 7, glm::vec3(1.5f, -2.25f, 9.0f), 90.0f, PlaybackAction::Exit, 12);

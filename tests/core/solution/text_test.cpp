@@ -101,9 +101,7 @@ TEST(SolutionText, ReadsTextsMadeByOtherGzipWriters) {
     EXPECT_EQ(read->sectionList[1].playbackFrames[0].pList[0].minerState, 9);
 }
 
-TEST(SolutionText, EmptyTextIsNoSolution) {
-    EXPECT_FALSE(SolutionCodec::DecodeSolutionFromJsonString("").has_value());
-}
+TEST(SolutionText, EmptyTextIsNoSolution) { EXPECT_FALSE(SolutionCodec::DecodeSolutionFromJsonString("").has_value()); }
 
 TEST(SolutionText, RefusesToWriteWhatNoReaderWouldTake) {
     testsupport::LogCapture log;

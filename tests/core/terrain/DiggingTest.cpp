@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EditState.h"
 #include "core/GameGlobals.h"
 #include "core/terrain/CutterShapes.h"
 #include "core/terrain/GridEditor.h"
 #include "core/terrain/SoilCube.h"
-#include "core/EditState.h"
 #include "tests/core/terrain/TerrainFixture.h"
 
 namespace {

@@ -117,8 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
         TriangulationCase{"square", Square()},
         TriangulationCase{"clockwise_input", {Reversed(CellGeometry::SandSquare(2, 2)), {}}},
         TriangulationCase{"concave_comb",
-                          {Ring({{0, 0}, {900, 0}, {900, 900}, {700, 900}, {700, 200}, {500, 200}, {500, 900},
-                                 {300, 900}, {300, 200}, {100, 200}, {100, 900}, {0, 900}}),
+                          {Ring({{0, 0},
+                                 {900, 0},
+                                 {900, 900},
+                                 {700, 900},
+                                 {700, 200},
+                                 {500, 200},
+                                 {500, 900},
+                                 {300, 900},
+                                 {300, 200},
+                                 {100, 200},
+                                 {100, 900},
+                                 {0, 900}}),
                            {}}},
         TriangulationCase{"one_hole", WithHoles(1)}, TriangulationCase{"three_holes", WithHoles(3)},
         TriangulationCase{"coin_hole_from_clipper",
@@ -172,8 +182,10 @@ TEST(TerrainOutlineClipper, DropsTheSliversACutLeavesAlongItsEdge) {
     }
     for (const auto [left, kept] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}}) {
         SCOPED_TRACE(left);
-        const IntPath cutter = Ring({{int(minX) + left, int(minY) - 100}, {int(minX) + 2000, int(minY) - 100},
-                                     {int(minX) + 2000, int(maxY) + 100}, {int(minX) + left, int(maxY) + 100}});
+        const IntPath cutter = Ring({{int(minX) + left, int(minY) - 100},
+                                     {int(minX) + 2000, int(minY) - 100},
+                                     {int(minX) + 2000, int(maxY) + 100},
+                                     {int(minX) + left, int(maxY) + 100}});
         const std::vector<SandOutline> pieces = OutlineClipper::Cut(cell, cutter);
         EXPECT_EQ(pieces.size(), kept ? 1u : 0u);
     }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/PlayerSwitches.h"
 #include "core/terrain/SandLoop.h"
 #include "core/terrain/SilentSandSound.h"
 #include "engine/Engine.h"
-#include "core/PlayerSwitches.h"
 
 namespace {
 

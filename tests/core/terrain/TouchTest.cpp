@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/EditState.h"
 #include "core/camera/ScreenMapping.h"
 #include "core/solution/TutorialHand.h"
 #include "core/terrain/ITouchRuntime.h"
 #include "core/terrain/TouchHandler.h"
-#include "core/EditState.h"
 #include "engine/render/Camera.h"
 #include "tests/core/terrain/TerrainFixture.h"
 
@@ -18,7 +18,10 @@ public:
     bool physicsPaused() const override { return paused; }
     bool TutorialDialogShowing() const override { return dialog; }
     bool fastForward() const override { return ff; }
-    void BeginFastForward() override { ff = true; ++ffBegins; }
+    void BeginFastForward() override {
+        ff = true;
+        ++ffBegins;
+    }
     void EndFastForward() override { ff = false; }
     void MinersPlanPaths() override { ++replans; }
     bool IsOverScreenControl(int) const override { return overControl; }

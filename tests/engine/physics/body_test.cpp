@@ -114,9 +114,15 @@ struct BadShape {
 
 TEST_F(PhysicsBody, BadShapesAreLoggedAndLeftOut) {
     const std::vector<BadShape> cases{
-        {"line polygon", [](GameObject& o) { o.AddComponent<engine::PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {2, 0}}); },
+        {"line polygon",
+         [](GameObject& o) {
+             o.AddComponent<engine::PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {2, 0}});
+         },
          "no usable polygon"},
-        {"two-point loop", [](GameObject& o) { o.AddComponent<engine::ChainLoopCollider2D>()->SetOutline({{0, 0}, {1, 0}}); },
+        {"two-point loop",
+         [](GameObject& o) {
+             o.AddComponent<engine::ChainLoopCollider2D>()->SetOutline({{0, 0}, {1, 0}});
+         },
          "fewer than 3"},
         {"negative radius", [](GameObject& o) { o.AddComponent<engine::CircleCollider2D>()->setRadius(-1.0f); },
          "not a valid radius"},

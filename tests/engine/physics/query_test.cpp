@@ -78,8 +78,7 @@ TEST_F(PhysicsQuery, MaskAndIgnoredBodyLeaveCollidersOut) {
 
     engine::Rigidbody2D* miner = Ball("Miner", {0.0f, 0.0f}, 0.4f);
     EXPECT_EQ(physics.OverlapPoint({0.0f, 0.0f}, LayerMask::All(), miner), nullptr);
-    EXPECT_EQ(physics.CircleCast({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f}, 100.0f, LayerMask::All(), miner).name(),
-              "Wall");
+    EXPECT_EQ(physics.CircleCast({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f}, 100.0f, LayerMask::All(), miner).name(), "Wall");
     ASSERT_NE(physics.OverlapPoint({0.0f, 0.0f}), nullptr);
     EXPECT_EQ(physics.OverlapPoint({0.0f, 0.0f})->name(), "Miner");
 }
@@ -108,8 +107,8 @@ TEST_P(PhysicsStartInside, CastStartingInsideReportsItAtDistanceZero) {
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front().name(), GetParam().shape);
     EXPECT_EQ(all.front().distance, 0.0f);
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](const RaycastHit2D& h) { return h.name() == GetParam().shape; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [&](const RaycastHit2D& h) { return h.name() == GetParam().shape; }), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsStartInside,
@@ -146,7 +145,8 @@ TEST_F(PhysicsQuery, OverlapsCountTheInsideOfHollowOutlinesButNotTheirHoles) {
 // hit is still the cell the point is in (overlapping cells: the first built).
 TEST_F(PhysicsQuery, PointsFindTheCellTheyAreInAmongManyAndAfterChanges) {
     auto square = [](float x, float y, float half) {
-        return std::vector<std::vector<glm::vec2>>{{{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}}};
+        return std::vector<std::vector<glm::vec2>>{
+            {{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}}};
     };
     std::vector<GameObject*> cells;
     for (int i = 0; i < 10; ++i)
@@ -207,13 +207,38 @@ TEST_F(PhysicsQuery, EveryWayOfMovingABodylessColliderReachesTheWorld) {
         glm::vec2 notThere;
     };
     const std::vector<Move> moves = {
-        {"own pose", [&] { wall->transform().setLocalPosition({3.0f, 0.0f, 0.0f}); }, {3.0f, 0.0f}, {0.0f, 0.0f}},
-        {"parent's pose", [&] { holder->transform().setLocalPosition({0.0f, 5.0f, 0.0f}); }, {3.0f, 5.0f}, {3.0f, 0.0f}},
-        {"root's pose", [&] { root->transform().setLocalPosition({-10.0f, 0.0f, 0.0f}); }, {-7.0f, 5.0f}, {3.0f, 5.0f}},
+        {"own pose",
+         [&] {
+             wall->transform().setLocalPosition({3.0f, 0.0f, 0.0f});
+         },
+         {3.0f, 0.0f},
+         {0.0f, 0.0f}},
+        {"parent's pose",
+         [&] {
+             holder->transform().setLocalPosition({0.0f, 5.0f, 0.0f});
+         },
+         {3.0f, 5.0f},
+         {3.0f, 0.0f}},
+        {"root's pose",
+         [&] {
+             root->transform().setLocalPosition({-10.0f, 0.0f, 0.0f});
+         },
+         {-7.0f, 5.0f},
+         {3.0f, 5.0f}},
         {"new parent, local pose kept", [&] { wall->SetParent(other, false); }, {3.0f, 20.0f}, {-7.0f, 5.0f}},
-        {"parent's scale", [&] { other->transform().setLocalScale({4.0f, 4.0f, 1.0f}); }, {12.0f, 20.0f}, {3.0f, 20.0f}},
+        {"parent's scale",
+         [&] {
+             other->transform().setLocalScale({4.0f, 4.0f, 1.0f});
+         },
+         {12.0f, 20.0f},
+         {3.0f, 20.0f}},
         {"back, world pose kept", [&] { wall->SetParent(holder, true); }, {12.0f, 20.0f}, {-7.0f, 5.0f}},
-        {"parent moved after", [&] { root->transform().setLocalPosition({-9.0f, 0.0f, 0.0f}); }, {14.5f, 20.0f}, {10.5f, 20.0f}},
+        {"parent moved after",
+         [&] {
+             root->transform().setLocalPosition({-9.0f, 0.0f, 0.0f});
+         },
+         {14.5f, 20.0f},
+         {10.5f, 20.0f}},
     };
     for (const Move& m : moves) {
         m.apply();

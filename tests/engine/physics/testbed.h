@@ -20,7 +20,7 @@ namespace physicstest {
 struct ContactEvent {
     std::string kind; // "enter", "stay", "exit"; triggers "trigger-enter" ...
     std::string other;
-    std::string own;  // the receiver's own collider (solid contacts)
+    std::string own; // the receiver's own collider (solid contacts)
     glm::vec2 normal{0.0f};
     glm::vec2 relativeVelocity{0.0f};
     int contactCount = 0;
@@ -53,7 +53,12 @@ public:
 
 private:
     void Solid(const char* kind, const engine::Collision2D& c) {
-        ContactEvent e{kind, c.name(), c.otherCollider->name(), {}, c.relativeVelocity, c.contactCount,
+        ContactEvent e{kind,
+                       c.name(),
+                       c.otherCollider->name(),
+                       {},
+                       c.relativeVelocity,
+                       c.contactCount,
                        scene().physics().stepCount()};
         if (c.contactCount > 0) e.normal = c.GetContact(0).normal;
         Record(e);

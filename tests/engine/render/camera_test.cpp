@@ -26,7 +26,8 @@ protected:
 TEST_P(RenderCameraTest, ScreenPointsRoundTripThroughThePlaneZZero) {
     camera_->transform().setPosition(GetParam().position);
     camera_->transform().setEulerAngles(GetParam().euler);
-    for (const glm::vec2 screen : {glm::vec2(270, 480), glm::vec2(0, 0), glm::vec2(540, 960), glm::vec2(13.5f, 801.25f)}) {
+    for (const glm::vec2 screen :
+         {glm::vec2(270, 480), glm::vec2(0, 0), glm::vec2(540, 960), glm::vec2(13.5f, 801.25f)}) {
         const auto world = camera_->ScreenToWorldPoint(screen);
         ASSERT_TRUE(world.has_value()) << screen.x << "," << screen.y;
         EXPECT_FLOAT_EQ(world->z, 0.0f);

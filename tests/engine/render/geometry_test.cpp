@@ -39,11 +39,23 @@ TEST(RenderMesh, ValidateNamesTheProblem) {
     };
     const Case cases[] = {
         {[](Mesh&) {}, ""},
-        {[](Mesh& m) { m.SetNormals({{0, 0, 1}}); }, "normals"},
-        {[](Mesh& m) { m.SetUV({{0, 0}, {1, 1}}); }, "uv"},
+        {[](Mesh& m) {
+             m.SetNormals({{0, 0, 1}});
+         },
+         "normals"},
+        {[](Mesh& m) {
+             m.SetUV({{0, 0}, {1, 1}});
+         },
+         "uv"},
         {[](Mesh& m) { m.SetColors(std::vector<glm::vec4>(4)); }, "colors"},
-        {[](Mesh& m) { m.SetTriangles({0, 1}); }, "multiple of 3"},
-        {[](Mesh& m) { m.SetTriangles({0, 1, 3}); }, "index 3"},
+        {[](Mesh& m) {
+             m.SetTriangles({0, 1});
+         },
+         "multiple of 3"},
+        {[](Mesh& m) {
+             m.SetTriangles({0, 1, 3});
+         },
+         "index 3"},
     };
     for (const Case& c : cases) {
         Mesh m;

@@ -238,8 +238,8 @@ TEST_F(RenderSceneTest, PaintedTexturesArePaintedWhenReadAndNeverForTheNullRende
     EXPECT_EQ(drawn->GetPixel(5, 3), eager->GetPixel(5, 3));
     EXPECT_EQ(calls - before, 32);
     EXPECT_EQ(drawn->image().pixels().size(), eager->image().pixels().size());
-    EXPECT_TRUE(std::equal(drawn->image().pixels().begin(), drawn->image().pixels().end(),
-                           eager->image().pixels().begin()));
+    EXPECT_TRUE(
+        std::equal(drawn->image().pixels().begin(), drawn->image().pixels().end(), eager->image().pixels().begin()));
     EXPECT_EQ(calls - before, 32);
     // A write first paints the rest, then lands on top.
     auto written = Texture::Painted(2, 2, "Written", paint);
@@ -262,8 +262,10 @@ public:
     void EndKeptLayer() override { intoKept_ = false; }
     void DrawKeptLayer() override { ++copies; }
     void Draw(const platform::DrawCall& call) override {
-        if (intoKept_) kept.push_back(call);
-        else NullRenderBackend::Draw(call);
+        if (intoKept_)
+            kept.push_back(call);
+        else
+            NullRenderBackend::Draw(call);
     }
 
     std::vector<platform::DrawCall> kept; // drawn into the picture this frame
@@ -314,11 +316,26 @@ TEST_F(KeptLayerTest, StaticLayersAreDrawnAgainOnlyWhenTheyOrTheCameraChange) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, false},
-        {"a moving miner", [this] { miner_->transform().setPosition({3.0f, 2.0f, 0.0f}); }, false},
-        {"a cut rock", [this] { rock_->mesh->SetVertices({{0, 0, 1}, {2, 0, 1}, {0, 2, 1}}); },
+        {"a moving miner",
+         [this] {
+             miner_->transform().setPosition({3.0f, 2.0f, 0.0f});
+         },
+         false},
+        {"a cut rock",
+         [this] {
+             rock_->mesh->SetVertices({{0, 0, 1}, {2, 0, 1}, {0, 2, 1}});
+         },
          true},
-        {"a moved camera", [this] { camera_->transform().setPosition({1.0f, 0.0f, -20.0f}); }, true},
-        {"a recoloured rock", [this] { rock_->material().color = {1, 0, 0, 1}; }, true},
+        {"a moved camera",
+         [this] {
+             camera_->transform().setPosition({1.0f, 0.0f, -20.0f});
+         },
+         true},
+        {"a recoloured rock",
+         [this] {
+             rock_->material().color = {1, 0, 0, 1};
+         },
+         true},
         {"a rock gone", [this] { rock_->setEnabled(false); }, false},
     };
     for (const Case& c : cases) {

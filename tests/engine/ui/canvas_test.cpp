@@ -2,12 +2,12 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/UISprites.h"
 #include "tests/engine/ui/UITestScene.h"
 
@@ -22,8 +22,10 @@ TEST_F(CanvasLayout, ScaleMatchesTheWidthUntilTheScreenIsWiderThanThreeQuarters)
         glm::vec2 screen;
         float scale;
         glm::vec2 size;
-    } cases[] = {{{360, 640}, 1.0f / 3.0f, {1080, 1920}},   {{1080, 1920}, 1.0f, {1080, 1920}},
-                 {{1080, 2400}, 1.0f, {1080, 2400}},         {{768, 1024}, 768.0f / 1080.0f, {1080, 1440}},
+    } cases[] = {{{360, 640}, 1.0f / 3.0f, {1080, 1920}},
+                 {{1080, 1920}, 1.0f, {1080, 1920}},
+                 {{1080, 2400}, 1.0f, {1080, 2400}},
+                 {{768, 1024}, 768.0f / 1080.0f, {1080, 1440}},
                  {{1200, 1200}, 1200.0f / 1440.0f, {1440, 1440}}};
     for (const auto& c : cases) {
         engine.input().screenSize = c.screen;
@@ -121,7 +123,8 @@ TEST_F(CanvasLayout, SlicedImagesKeepTheirCornersAndMasksCutTheTextureWithTheQua
 }
 
 TEST_F(CanvasLayout, GroupsMultiplyAlphaAndTextsRasteriseAtTheShownPixelSize) {
-    auto* group = Widget("Group", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 200.0f}).gameObject().AddComponent<CanvasGroup>();
+    auto* group =
+        Widget("Group", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 200.0f}).gameObject().AddComponent<CanvasGroup>();
     group->alpha = 0.5f;
     RectTransform& label = Widget("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 100.0f}, &group->gameObject());
     auto* text = label.gameObject().AddComponent<Text>();
@@ -137,7 +140,8 @@ TEST_F(CanvasLayout, GroupsMultiplyAlphaAndTextsRasteriseAtTheShownPixelSize) {
         // One texel per pixel: the font's pixel size follows the screen.
         EXPECT_EQ(text->pixelSize(), static_cast<int>(std::lround(60.0f * width / 1080.0f)));
         const UIRect drawn = text->TextRect();
-        EXPECT_NEAR(drawn.size().y * canvas->scaleFactor(), static_cast<float>(list.quads()[0].texture->height()), 0.01f);
+        EXPECT_NEAR(drawn.size().y * canvas->scaleFactor(), static_cast<float>(list.quads()[0].texture->height()),
+                    0.01f);
     }
     // Too long for its rectangle, it shrinks until it fits.
     text->text = "A very long level name that cannot fit in the rectangle at all";

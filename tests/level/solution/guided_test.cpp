@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/solution/RecordingMarker.h"
-#include "level/solution/SolutionDriver.h"
 #include "core/solution/SolutionScript.h"
 #include "core/solution/TutorialHand.h"
 #include "core/terrain/TouchHandler.h"
 #include "engine/render/Camera.h"
-#include "tests/level/RuntimeFixture.h"
+#include "level/solution/SolutionDriver.h"
 #include "screens/TutorialManager.h"
+#include "tests/level/RuntimeFixture.h"
 
 namespace {
 
@@ -152,10 +152,8 @@ TEST_F(GuidedLevel, TheDialogOfTheFirstTutorialStepComesBeforeTheHand) {
         bool dialogOff;
         bool dialog, hand;
     } cases[] = {
-        {FtueStepsEnum::Step0, false, false, false},
-        {FtueStepsEnum::Step1, false, true, false},
-        {FtueStepsEnum::Step1, true, false, true},
-        {FtueStepsEnum::Step2, false, false, true},
+        {FtueStepsEnum::Step0, false, false, false}, {FtueStepsEnum::Step1, false, true, false},
+        {FtueStepsEnum::Step1, true, false, true},   {FtueStepsEnum::Step2, false, false, true},
         {FtueStepsEnum::Last, false, false, true},
     };
     for (const auto& c : cases) {

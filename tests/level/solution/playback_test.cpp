@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "level/solution/ISolutionStore.h"
-#include "level/solution/SolutionDriver.h"
 #include "core/solution/SolutionJson.h"
 #include "engine/Time.h"
+#include "level/solution/ISolutionStore.h"
+#include "level/solution/SolutionDriver.h"
 #include "objects/BreakableRockScript.h"
 #include "tests/level/RuntimeFixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "level/solution/SolutionDriver.h"
-#include "miners/SolutionPlaybackHandler.h"
 #include "core/solution/SolutionPlaybackFrame.h"
+#include "level/solution/SolutionDriver.h"
 #include "miners/MinerScript.h"
+#include "miners/SolutionPlaybackHandler.h"
 #include "tests/level/RuntimeFixture.h"
 
 namespace {

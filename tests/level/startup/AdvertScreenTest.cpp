@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "core/GameGlobals.h"
-#include "platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "monetisation/GJAdsManager.h"
 #include "monetisation/Glimmerjay.h"
+#include "platform/Log.h"
 #include "platform/services/simulated/SimulatedAdMediation.h"
 #include "screens/AdPlaceholderView.h"
 #include "screens/ConsentDialogView.h"
@@ -25,21 +25,22 @@ protected:
         ASSERT_TRUE(run.RunUntilLevelShown());
         // The first level waits for the player's first touch: play on the next.
         UIManager::NextLevelTapped();
-        ASSERT_TRUE(run.RunUntil([this] {
-            return UIManager::state == GameState::gameView && !run.game().buildRunning && !Paused();
-        }));
+        ASSERT_TRUE(run.RunUntil(
+            [this] { return UIManager::state == GameState::gameView && !run.game().buildRunning && !Paused(); }));
         network().showSeconds = 3.0;
         GJAdsManager& ads = *GJAdsManager::instance;
         ads.RequestInterstitial();
         ads.RequestRV();
-        ASSERT_TRUE(run.RunUntil([&] { return ads.IsSdkInterstitialAvailable() && ads.IsRewardedVideoAvailableSdk(); }, 10));
+        ASSERT_TRUE(
+            run.RunUntil([&] { return ads.IsSdkInterstitialAvailable() && ads.IsRewardedVideoAvailableSdk(); }, 10));
     }
     platform::SimulatedAdMediation& network() { return run.session.cloud().ads; }
     bool Placeholder() const { return AdPlaceholderView::instance && AdPlaceholderView::instance->isActive; }
     bool Paused() { return run.game().physicsPaused; }
     // Rows of buttons are laid out when the canvas is drawn or touched.
     void Tap(const std::string& name) {
-        if (engine::GameObject* o = run.FindShown(name)) o->GetComponent<engine::ui::RectTransform>()->canvas()->UpdateLayout();
+        if (engine::GameObject* o = run.FindShown(name))
+            o->GetComponent<engine::ui::RectTransform>()->canvas()->UpdateLayout();
         run.Tap(name);
     }
 
@@ -117,9 +118,8 @@ TEST_F(AdvertScreens, TheConsentDialogKeepsThePlayersAnswerAndTellsTheCallerItCl
 
 TEST(AdvertStart, TheAdNetworksKeyIsInNoLogAndNoRecordedCall) {
     std::string logged;
-    const auto previous = platform::Log::SetSink([&logged](platform::LogLevel, std::string_view line) {
-        logged.append(line).push_back('\n');
-    });
+    const auto previous = platform::Log::SetSink(
+        [&logged](platform::LogLevel, std::string_view line) { logged.append(line).push_back('\n'); });
     testsupport::TempDir data;
     {
         GameRun run(data.path());

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "level/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "level/GameManager.h"
+#include "level/startup/GameScenes.h"
+#include "level/startup/GameSession.h"
 #include "screens/GameView.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainView.h"
 #include "screens/TutorialManager.h"
 #include "screens/UIManager.h"
-#include "level/startup/GameScenes.h"
-#include "level/startup/GameSession.h"
-#include "engine/ui/RectTransform.h"
 #include "support/TestSupport.h"
 
 // One start of the game without a window on a data folder: the real

@@ -5,16 +5,16 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/Time.h"
+#include "engine/ui/UIEventSystem.h"
 #include "miners/MinerScript.h"
 #include "screens/GameOverView.h"
+#include "screens/GameView.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/MessageToast.h"
-#include "engine/ui/UIEventSystem.h"
-#include "screens/GameView.h"
-#include "tests/level/startup/GameRun.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
-#include "engine/Time.h"
+#include "tests/level/startup/GameRun.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(GameStart, FirstStartGoesThroughTheLoaderAndOpensTheFirstLevelOffline) {
     for (const std::string& t : run.texts)
         if (!t.empty() && (order.empty() || order.back() != t)) order.push_back(t);
     const std::vector<std::string> expected = {"Waking up the miner", "Cleaning up the cave", "Warming up the lava",
-                                               "Polishing diamonds", "Pouring foundations ", "Digging a shaft"};
+                                               "Polishing diamonds",  "Pouring foundations ", "Digging a shaft"};
     EXPECT_EQ(order, expected);
     ASSERT_NE(LoadingScreen::Instance, nullptr);
     EXPECT_EQ(LoadingScreen::Instance->Information(), "");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/solution/ISolutionStore.h"
 #include "core/solution/SolutionCodec.h"
+#include "level/solution/ISolutionStore.h"
 #include "level/solution/SolutionDriver.h"
 #include "tests/level/startup/GameRun.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/GameView.h"
 #include "screens/ProgressLevelScript.h"
 #include "screens/SolutionsWalletView.h"
-#include "engine/ui/Button.h"
 #include "screens/StageProgressScript.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
@@ -39,7 +39,8 @@ TEST(InLevelDisplay, TheWalletCountsToTheBalanceWhenASolutionIsEarnedOrSpent) {
     {
         // A player past the tutorial: the in-level display shows its buttons.
         GameRun first(data.path());
-        ASSERT_TRUE(first.RunUntil([] { return TutorialManager::instance && TutorialManager::instance->isFtueSynced; }));
+        ASSERT_TRUE(
+            first.RunUntil([] { return TutorialManager::instance && TutorialManager::instance->isFtueSynced; }));
         LocalDB& db = *first.session.localDB();
         const int current = mainmap::SolveInOrder(db, *first.session.playerData(), first.session.preferences(), 5);
         db.AddTimeSpent(current, 12.0f);
@@ -59,10 +60,12 @@ TEST(InLevelDisplay, TheWalletCountsToTheBalanceWhenASolutionIsEarnedOrSpent) {
     run.RunUntil([] { return false; }, 1);
     EXPECT_EQ(wallet->label->text, std::to_string(before)) << "the count starts from the value on display";
     std::vector<int> seen;
-    run.RunUntil([&] {
-        seen.push_back(std::stoi(wallet->label->text));
-        return !wallet->counting();
-    }, 90);
+    run.RunUntil(
+        [&] {
+            seen.push_back(std::stoi(wallet->label->text));
+            return !wallet->counting();
+        },
+        90);
     EXPECT_FALSE(wallet->counting());
     EXPECT_EQ(wallet->label->text, std::to_string(before + 3));
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));

@@ -43,7 +43,9 @@ void Win(GameRun& run, int coins) {
     ASSERT_TRUE(run.RunUntil(Won, 60 * 60));
 }
 
-void Frames(GameRun& run, int n) { run.RunUntil([] { return false; }, n); }
+void Frames(GameRun& run, int n) {
+    run.RunUntil([] { return false; }, n);
+}
 
 LevelCompleteView& Complete() { return *LevelCompleteView::instance; }
 
@@ -80,7 +82,8 @@ TEST(LevelResult, AFirstWinPaysItsStarsAndCoinsBeforeAnyAnimationAndAReplayNoSta
     // The same level again: its coins again, no stars.
     again.game().SwitchToLevel(kFirstLevel, false);
     ASSERT_TRUE(again.RunUntil([&again] {
-        return UIManager::state == GameState::gameView && !UIManager::IsEnteringGameView() && !again.game().buildRunning;
+        return UIManager::state == GameState::gameView && !UIManager::IsEnteringGameView() &&
+               !again.game().buildRunning;
     }));
     ASSERT_EQ(again.game().levelData->level_id, kFirstLevel);
     ASSERT_NO_FATAL_FAILURE(Win(again, 3));
@@ -162,8 +165,10 @@ TEST(LevelResult, TheGameOverScreenSaysWhatKilledTheMiner) {
         ASSERT_TRUE(run.ReadTutorialDialog());
         run.Touch(run.engine.input().screenSize * 0.5f);
         MinerScript& miner = *run.game().minerList.front();
-        if (c.cause == DeathCause::Unknown) miner.StartDead();
-        else miner.StartDead(c.cause);
+        if (c.cause == DeathCause::Unknown)
+            miner.StartDead();
+        else
+            miner.StartDead(c.cause);
         ASSERT_EQ(UIManager::state, GameState::gameOverView);
         GameOverView& lost = *GameOverView::instance;
         ASSERT_TRUE(run.RunUntil([&lost] { return lost.isActive; }, 120));
@@ -231,8 +236,9 @@ TEST(LevelResult, TheBoosterBandsPickTheMultiplier) {
     const struct {
         float angle;
         int previous, expected;
-    } cases[] = {{80.0f, 2, 5}, {119.9f, 2, 5}, {120.0f, 5, 4}, {179.9f, 5, 4}, {180.0f, 2, 3},
+    } cases[] = {{80.0f, 2, 5},  {119.9f, 2, 5}, {120.0f, 5, 4}, {179.9f, 5, 4}, {180.0f, 2, 3},
                  {239.9f, 2, 3}, {240.0f, 4, 4}, {240.0f, 3, 3}, {240.1f, 5, 2}, {280.0f, 5, 2}};
     for (const auto& c : cases)
-        EXPECT_EQ(AdBoosterMinigame::MultiplierAt(c.angle, c.previous), c.expected) << c.angle << " after x" << c.previous;
+        EXPECT_EQ(AdBoosterMinigame::MultiplierAt(c.angle, c.previous), c.expected)
+            << c.angle << " after x" << c.previous;
 }

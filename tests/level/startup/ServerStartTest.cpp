@@ -5,14 +5,14 @@
 #include <map>
 #include <thread>
 
+#include "engine/Time.h"
+#include "level/startup/MainSceneScript.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "platform/services/simulated/FixedConnectivity.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
 #include "store/ServerLink.h"
-#include "engine/Time.h"
-#include "level/startup/MainSceneScript.h"
 #include "support/FixtureServer.h"
 #include "tests/level/startup/GameRun.h"
 
@@ -67,9 +67,9 @@ TEST_F(ServerStart, AFirstStartSyncsSignsInAndUploadsTheOfflineRows) {
     LocalDB& db = *run->session.localDB();
     EXPECT_TRUE(db.isLoggedIn);
     EXPECT_EQ(run->session.preferences().GetString("user_id"), "17");
-    for (const auto& [mark, script] : {std::pair{"stages", "sync_stages.php"}, std::pair{"levels", "sync_levels.php"},
-                                       std::pair{"solutions", "sync_solutions.php"},
-                                       std::pair{"products", "sync_products.php"}}) {
+    for (const auto& [mark, script] :
+         {std::pair{"stages", "sync_stages.php"}, std::pair{"levels", "sync_levels.php"},
+          std::pair{"solutions", "sync_solutions.php"}, std::pair{"products", "sync_products.php"}}) {
         const auto requests = server.Requests(script);
         ASSERT_EQ(requests.size(), 1u) << script;
         EXPECT_EQ(db.GetVersion(mark), requests[0]["reply"]["last_sync"].get<std::string>()) << mark;
@@ -148,22 +148,24 @@ TEST_F(ServerStart, TheSyncsLeaveATenthOfASecondApartAndTheUserDataSyncFollowsTh
 
     // Replies come back in real time, which runs faster than these frames, so
     // the server may see the requests overlap: each is sent once.
-    for (const char* script : {"sync_stages.php", "sync_levels.php", "sync_solutions.php", "sync_products.php",
-                               "signin.php"})
+    for (const char* script :
+         {"sync_stages.php", "sync_levels.php", "sync_solutions.php", "sync_products.php", "signin.php"})
         EXPECT_EQ(server.Requests(script).size(), 1u) << script;
     EXPECT_EQ(Field(server.Requests("sync_solutions.php")[0], "limit"), "100");
 
-    const std::vector<std::string> expected = {"Waking up the miner",   "Cleaning up the cave", "Warming up the lava",
-                                               "Polishing diamonds",    "Pouring foundations ", "Digging a shaft",
-                                               "Refilling sand",        "Feeding the miner",    "Carefully placing TNTs",
-                                               ""};
+    const std::vector<std::string> expected = {"Waking up the miner",    "Cleaning up the cave",
+                                               "Warming up the lava",    "Polishing diamonds",
+                                               "Pouring foundations ",   "Digging a shaft",
+                                               "Refilling sand",         "Feeding the miner",
+                                               "Carefully placing TNTs", ""};
     std::vector<std::string> shown;
     for (const std::string& t : texts)
         if (!t.empty() || (!shown.empty() && shown.back() != "")) shown.push_back(t);
     EXPECT_EQ(shown, expected);
     const auto events = run->session.cloud().log.Calls("analytics", "LogEvent");
     const auto at = [&events](const char* name) {
-        return std::find_if(events.begin(), events.end(), [name](const nlohmann::json& e) { return e["name"] == name; }) -
+        return std::find_if(events.begin(), events.end(),
+                            [name](const nlohmann::json& e) { return e["name"] == name; }) -
                events.begin();
     };
     EXPECT_LT(at("app_player_profile_loaded"), at("app_loading_completed"));
@@ -192,8 +194,8 @@ TEST_F(ServerStart, AReturningPlayerWithoutAConnectionPlaysOfflineAndSendsNothin
     EXPECT_FALSE(scheduled);
     EXPECT_TRUE(CloudService::InternetIsOffline());
     EXPECT_TRUE(run->session.localDB()->isLoginFailed);
-    for (const char* script : {"sync_stages.php", "sync_levels.php", "sync_solutions.php", "sync_products.php",
-                               "signin.php"})
+    for (const char* script :
+         {"sync_stages.php", "sync_levels.php", "sync_solutions.php", "sync_products.php", "signin.php"})
         EXPECT_TRUE(server.Requests(script).empty()) << script;
     const auto events = run->session.cloud().log.Calls("analytics", "LogEvent");
     EXPECT_EQ(std::count_if(events.begin(), events.end(),

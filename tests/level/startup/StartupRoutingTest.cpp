@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "level/startup/MainSceneScript.h"
 #include "monetisation/CloudService.h"
 #include "monetisation/GJAnalyticsManager.h"
 #include "screens/CheatsManager.h"
 #include "store/LocalDB.h"
 #include "store/PlayerData.h"
-#include "level/startup/MainSceneScript.h"
 #include "tests/level/startup/GameRun.h"
 
 namespace {

@@ -43,7 +43,8 @@ TEST_F(StartupServices, TheClocksRunOnTheDeviceClockAndCountDown) {
     EXPECT_LE(std::chrono::abs(game.GetServerTime() - now), std::chrono::seconds(5));
 
     int finished = 0;
-    game.RegisterTimer("probe", [&finished](const std::string&) { ++finished; }, 0, 0, 1);
+    game.RegisterTimer(
+        "probe", [&finished](const std::string&) { ++finished; }, 0, 0, 1);
     game.RegisterTimerForDayChanged("day", [](const std::string&) {});
     EXPECT_TRUE(game.DoesTimerExist("probe"));
     EXPECT_TRUE(game.DoesTimerExist("day"));
@@ -93,7 +94,8 @@ TEST(StartupClocks, NamedTimersAndTheClockSurviveARestart) {
     {
         GameRun run(data.path());
         ASSERT_TRUE(run.RunUntilLevelShown());
-        run.game().RegisterTimer("probe", [](const std::string&) {}, 1, 0, 0);
+        run.game().RegisterTimer(
+            "probe", [](const std::string&) {}, 1, 0, 0);
         // Shown countdowns are refreshed once a second.
         run.RunUntil([] { return false; }, 2 * 60);
         before = run.game().GetTimerWithKey("probe");

@@ -16,7 +16,9 @@ constexpr int kFirstLevel = 1046;
 
 int StoredStep(GameRun& run) { return run.session.preferences().GetInt("ftue_level", -99); }
 FtueStepsEnum Step() { return TutorialManager::instance->currentFtueLevel; }
-void Frames(GameRun& run, int n) { run.RunUntil([] { return false; }, n); }
+void Frames(GameRun& run, int n) {
+    run.RunUntil([] { return false; }, n);
+}
 
 // The level won as the exit reports it: solved in the store, then the view.
 void Won(GameRun& run, int level_id) {
@@ -68,7 +70,8 @@ TEST(TutorialFlow, ANewPlayerIsLedFromTheFirstLevelToThePickerAndEachStepIsKept)
         const int last = mainmap::SolveInOrder(db, *run.session.playerData(), run.session.preferences(), sizes[0] - 1);
         EXPECT_EQ(last, TutorialManager::instance->StartFtueStep3());
         run.game().SwitchToLevel(last, false);
-        ASSERT_TRUE(run.RunUntil([&run] { return UIManager::state == GameState::gameView && !run.game().buildRunning; }));
+        ASSERT_TRUE(
+            run.RunUntil([&run] { return UIManager::state == GameState::gameView && !run.game().buildRunning; }));
         Won(run, last);
         EXPECT_EQ(Step(), FtueStepsEnum::Step3);
         ASSERT_TRUE(Lifted(LevelCompleteView::instance->caveButton));
@@ -82,7 +85,8 @@ TEST(TutorialFlow, ANewPlayerIsLedFromTheFirstLevelToThePickerAndEachStepIsKept)
         run.Tap("Button Stages");
         ASSERT_EQ(UIManager::state, GameState::stageView);
         run.game().SwitchToLevel(TutorialManager::instance->FtueEndOnLevel(), false);
-        ASSERT_TRUE(run.RunUntil([&run] { return UIManager::state == GameState::gameView && !run.game().buildRunning; }));
+        ASSERT_TRUE(
+            run.RunUntil([&run] { return UIManager::state == GameState::gameView && !run.game().buildRunning; }));
         EXPECT_TRUE(TutorialManager::instance->isTutorialComplete);
     }
     GameRun again(data.path());
@@ -108,11 +112,12 @@ TEST(TutorialFlow, TheSyncCatchesAReturningPlayerUp) {
         testsupport::TempDir data;
         {
             GameRun run(data.path());
-            ASSERT_TRUE(run.RunUntil([] { return TutorialManager::instance && TutorialManager::instance->isFtueSynced; }));
+            ASSERT_TRUE(
+                run.RunUntil([] { return TutorialManager::instance && TutorialManager::instance->isFtueSynced; }));
             LocalDB& db = *run.session.localDB();
             if (c.solvedInOrder > 0) {
-                const int current = mainmap::SolveInOrder(db, *run.session.playerData(), run.session.preferences(),
-                                                          c.solvedInOrder);
+                const int current =
+                    mainmap::SolveInOrder(db, *run.session.playerData(), run.session.preferences(), c.solvedInOrder);
                 if (c.secondStagePlayed) db.AddTimeSpent(current, 12.0f);
             }
             run.session.preferences().SetInt("ftue_level", 1);

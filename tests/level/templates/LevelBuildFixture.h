@@ -2,11 +2,11 @@
 #include <map>
 #include <optional>
 
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "level/GameManager.h"
 #include "level/ILevelBuildStore.h"
 #include "level/templates/PrefabManager.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
 
 // Answers the build's store questions from plain maps.
 class FakeBuildStore : public ILevelBuildStore {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "level/templates/PropsNotBuiltYet.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "level/templates/PropsNotBuiltYet.h"
 
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "tests/level/templates/LevelBuildFixture.h"
 #include "core/terrain/CellGeometry.h"
 #include "core/terrain/SandPoly.h"
 #include "core/terrain/Terrain.h"
@@ -20,6 +19,7 @@
 #include "objects/ObstacleScript.h"
 #include "store/LevelState.h"
 #include "support/TestSupport.h"
+#include "tests/level/templates/LevelBuildFixture.h"
 
 namespace {
 
@@ -214,7 +214,8 @@ TEST_F(LevelBuild, EveryPropKindIsBuiltAndKeepsItsRecordsPlace) {
     pool._height = 4.0f;
     data.obstacles = {hammer, hammer, pool, Make(ObstacleType::GoldCoin, {30, 30})};
     for (int k = 0; k < kObstacleTypeCount; ++k)
-        EXPECT_FALSE(PropsNotBuiltYet::Contains(static_cast<ObstacleType>(k))) << ToString(static_cast<ObstacleType>(k));
+        EXPECT_FALSE(PropsNotBuiltYet::Contains(static_cast<ObstacleType>(k)))
+            << ToString(static_cast<ObstacleType>(k));
     testsupport::LogCapture log;
     Build(data);
     EXPECT_FALSE(log.Contains("cannot be built yet"));

@@ -20,7 +20,8 @@ LevelText Room() {
     LevelText t;
     const char* rock = "222222222222";
     const char* open = "220000000022";
-    t.rows = {rock, rock, rock, rock, rock, open, open, open, open, open, rock, rock, rock, rock, rock, rock, rock, rock};
+    t.rows = {rock, rock, rock, rock, rock, open, open, open, open,
+              open, rock, rock, rock, rock, rock, rock, rock, rock};
     t.Miner(20.0f, 40.0f, 1).Exit(35.0f, 20.0f);
     return t;
 }

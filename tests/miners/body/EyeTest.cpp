@@ -26,8 +26,7 @@ public:
     std::vector<std::pair<glm::vec2, int>> Watch(int steps) {
         std::vector<std::pair<glm::vec2, int>> seen;
         for (int i = 0; i < steps; ++i) {
-            if (seen.empty() || seen.back().first != eyes->shown())
-                seen.push_back({eyes->shown(), 0});
+            if (seen.empty() || seen.back().first != eyes->shown()) seen.push_back({eyes->shown(), 0});
             ++seen.back().second;
             Frames(1);
         }

@@ -22,7 +22,8 @@ LevelText PoolInTheFloor() {
     const char* rock = "222222222222";
     const char* open = "220000000022";
     const char* sand = "221111111122";
-    t.rows = {rock, rock, rock, rock, rock, open, open, open, open, open, sand, sand, sand, sand, rock, rock, rock, rock};
+    t.rows = {rock, rock, rock, rock, rock, open, open, open, open,
+              open, sand, sand, sand, sand, rock, rock, rock, rock};
     t.Miner(5.0f, 40.0f, 1).Exit(35.0f, 70.0f);
     t.obstacles.push_back({{"type", static_cast<int>(ObstacleType::WaterBox)},
                            {"pos", {{"x", 20}, {"y", 35}}},
@@ -43,11 +44,15 @@ TEST(PoolDrowning, AMinerWhoWalksIntoAPoolBreathesOutBubblesAndDrownsAfterItsBre
     const double dive = engine::Time::time();
     std::vector<double> bubbleTimes;
     std::size_t seen = 0;
-    ASSERT_GE(level.Until([&] {
-        const std::size_t now = level.engine.scene().FindObjectsOfType<BubbleScript>().size();
-        for (; seen < now; ++seen) bubbleTimes.push_back(engine::Time::time() - dive);
-        return m.state == MinerState::dead;
-    }, 400), 0) << Where(m);
+    ASSERT_GE(level.Until(
+                  [&] {
+                      const std::size_t now = level.engine.scene().FindObjectsOfType<BubbleScript>().size();
+                      for (; seen < now; ++seen) bubbleTimes.push_back(engine::Time::time() - dive);
+                      return m.state == MinerState::dead;
+                  },
+                  400),
+              0)
+        << Where(m);
     const double died = engine::Time::time() - dive;
     EXPECT_GE(died, DrowningScript::kBreath - 1e-6);
     EXPECT_LE(died, DrowningScript::kBreath + DrowningScript::kLastGap);

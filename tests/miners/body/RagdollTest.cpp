@@ -18,7 +18,8 @@ LevelText Room(float minerX, int dir, float bombX) {
     LevelText t;
     const char* rock = "222222222222";
     const char* open = "220000000022";
-    t.rows = {rock, rock, rock, rock, rock, open, open, open, open, open, rock, rock, rock, rock, rock, rock, rock, rock};
+    t.rows = {rock, rock, rock, rock, rock, open, open, open, open,
+              open, rock, rock, rock, rock, rock, rock, rock, rock};
     t.Miner(minerX, 40.0f, dir).Prop(static_cast<int>(ObstacleType::Bomb), bombX, 42.0f, 0.0f).Exit(35.0f, 20.0f);
     return t;
 }
@@ -78,7 +79,8 @@ TEST(DeadMinerFall, AMinerKilledByALongFallFoldsOverAndLiesOnTheFloor) {
     LevelText t;
     const char* rock = "222222222222";
     const char* open = "220000000022";
-    t.rows = {rock, rock, rock, rock, open, open, open, open, open, open, open, open, open, rock, rock, rock, rock, rock};
+    t.rows = {rock, rock, rock, rock, open, open, open, open, open,
+              open, open, open, open, rock, rock, rock, rock, rock};
     t.Miner(20.0f, 60.0f, 1).Exit(35.0f, 15.0f);
     BuiltLevel level(t);
     MinerScript& m = level.Miner(0);

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "tests/core/audio/FakeSound.h"
+#include "core/PlayerSwitches.h"
 #include "core/theme/HapticManager.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "miners/sound/MinerSoundPlayer.h"
-#include "core/PlayerSwitches.h"
+#include "tests/core/audio/FakeSound.h"
 
 namespace {
 
@@ -61,16 +61,15 @@ TEST_P(MinerStepTest, FootstepsFollowTheFloorWhileWalkingOrPushing) {
     EXPECT_EQ(player->rightSource.clip, sound.ClipOf(sound.Last()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floors, MinerStepTest,
-    ::testing::Values(StepCase{MaterialType::soil, MinerState::walking, "step_sand"},
-                      StepCase{MaterialType::miner, MinerState::pushing, "step_sand"},
-                      StepCase{MaterialType::stone, MinerState::walking, "step_stone"},
-                      StepCase{MaterialType::wood, MinerState::pushing, "step_wood"},
-                      StepCase{MaterialType::metal, MinerState::walking, "step_metal"},
-                      StepCase{MaterialType::other, MinerState::walking, nullptr},
-                      StepCase{MaterialType::soil, MinerState::idle, nullptr},
-                      StepCase{MaterialType::soil, MinerState::climbing, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Floors, MinerStepTest,
+                         ::testing::Values(StepCase{MaterialType::soil, MinerState::walking, "step_sand"},
+                                           StepCase{MaterialType::miner, MinerState::pushing, "step_sand"},
+                                           StepCase{MaterialType::stone, MinerState::walking, "step_stone"},
+                                           StepCase{MaterialType::wood, MinerState::pushing, "step_wood"},
+                                           StepCase{MaterialType::metal, MinerState::walking, "step_metal"},
+                                           StepCase{MaterialType::other, MinerState::walking, nullptr},
+                                           StepCase{MaterialType::soil, MinerState::idle, nullptr},
+                                           StepCase{MaterialType::soil, MinerState::climbing, nullptr}));
 
 TEST_F(MinerSoundPlayerTest, ASourceNeverRepeatsItsLastStep) {
     player->materialType = MaterialType::stone;

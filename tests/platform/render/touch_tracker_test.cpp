@@ -34,28 +34,61 @@ std::vector<Case> Cases() {
           {[](TouchTracker& t) { t.Up(0, B); }, {{0, TouchPhase::Ended}}},
           {[](TouchTracker&) {}, {}}}},
         {"TapWithinOneFrameIsNotLost",
-         {{[](TouchTracker& t) { t.Down(0, A); t.Up(0, A); }, {{0, TouchPhase::Began}}},
+         {{[](TouchTracker& t) {
+               t.Down(0, A);
+               t.Up(0, A);
+           },
+           {{0, TouchPhase::Began}}},
           {[](TouchTracker&) {}, {{0, TouchPhase::Ended}}},
           {[](TouchTracker&) {}, {}}}},
         {"MoveBackToTheSamePointIsStationary",
          {{[](TouchTracker& t) { t.Down(0, A); }, {{0, TouchPhase::Began}}},
-          {[](TouchTracker& t) { t.Move(0, B); t.Move(0, A); }, {{0, TouchPhase::Stationary}}}}},
-        {"HoverWithoutPressIsIgnored", {{[](TouchTracker& t) { t.Move(0, A); t.Up(0, A); }, {}}}},
+          {[](TouchTracker& t) {
+               t.Move(0, B);
+               t.Move(0, A);
+           },
+           {{0, TouchPhase::Stationary}}}}},
+        {"HoverWithoutPressIsIgnored",
+         {{[](TouchTracker& t) {
+               t.Move(0, A);
+               t.Up(0, A);
+           },
+           {}}}},
         {"TwoFingersInPressOrder",
-         {{[](TouchTracker& t) { t.Down(3, A); t.Down(1, B); }, {{3, TouchPhase::Began}, {1, TouchPhase::Began}}},
-          {[](TouchTracker& t) { t.Up(3, A); t.Move(1, A); }, {{3, TouchPhase::Ended}, {1, TouchPhase::Moved}}},
+         {{[](TouchTracker& t) {
+               t.Down(3, A);
+               t.Down(1, B);
+           },
+           {{3, TouchPhase::Began}, {1, TouchPhase::Began}}},
+          {[](TouchTracker& t) {
+               t.Up(3, A);
+               t.Move(1, A);
+           },
+           {{3, TouchPhase::Ended}, {1, TouchPhase::Moved}}},
           {[](TouchTracker&) {}, {{1, TouchPhase::Stationary}}}}},
         {"CancelAllEndsEveryFinger",
-         {{[](TouchTracker& t) { t.Down(0, A); t.Down(1, B); }, {{0, TouchPhase::Began}, {1, TouchPhase::Began}}},
+         {{[](TouchTracker& t) {
+               t.Down(0, A);
+               t.Down(1, B);
+           },
+           {{0, TouchPhase::Began}, {1, TouchPhase::Began}}},
           {[](TouchTracker& t) { t.CancelAll(); }, {{0, TouchPhase::Canceled}, {1, TouchPhase::Canceled}}},
           {[](TouchTracker&) {}, {}}}},
         {"LiftAndPressAgainInOneFrame",
          {{[](TouchTracker& t) { t.Down(0, A); }, {{0, TouchPhase::Began}}},
-          {[](TouchTracker& t) { t.Up(0, A); t.Down(0, B); }, {{0, TouchPhase::Ended}, {0, TouchPhase::Began}}},
+          {[](TouchTracker& t) {
+               t.Up(0, A);
+               t.Down(0, B);
+           },
+           {{0, TouchPhase::Ended}, {0, TouchPhase::Began}}},
           {[](TouchTracker&) {}, {{0, TouchPhase::Stationary}}}}},
         {"MoveAndLiftInOneFrameMovesFirst",
          {{[](TouchTracker& t) { t.Down(0, A); }, {{0, TouchPhase::Began}}},
-          {[](TouchTracker& t) { t.Move(0, B); t.Up(0, B); }, {{0, TouchPhase::Moved}}},
+          {[](TouchTracker& t) {
+               t.Move(0, B);
+               t.Up(0, B);
+           },
+           {{0, TouchPhase::Moved}}},
           {[](TouchTracker&) {}, {{0, TouchPhase::Ended}}},
           {[](TouchTracker&) {}, {}}}},
         {"SecondDownActsAsMove",

@@ -39,7 +39,8 @@ protected:
         player.SetCoins(100);
         player.SetStars(3);
         player.SetSolutions(2);
-        for (BalanceCounter* c : std::initializer_list<BalanceCounter*>{coins, stars, wallet}) c->gameObject().SetActive(true);
+        for (BalanceCounter* c : std::initializer_list<BalanceCounter*>{coins, stars, wallet})
+            c->gameObject().SetActive(true);
     }
 
     template <class Counter>
@@ -120,9 +121,24 @@ TEST_F(Counters, ASecondChangeRestartsFromTheValueOnDisplayAndEndsOnTheBalance) 
         int framesToEnd;
     };
     const Case cases[] = {
-        {"coins", coins, [this](int v) { player.SetCoins(v); player.ChangeCoins.Raise(); }, 200, 150, 70},
-        {"stars", stars, [this](int v) { player.SetStars(v); player.ChangeStars.Raise(); }, 13, 8, 130},
-        {"wallet", wallet, [this](int v) { player.SetSolutions(v); player.UpdateSolutions.Raise(); }, 12, 30, 70},
+        {"coins", coins,
+         [this](int v) {
+             player.SetCoins(v);
+             player.ChangeCoins.Raise();
+         },
+         200, 150, 70},
+        {"stars", stars,
+         [this](int v) {
+             player.SetStars(v);
+             player.ChangeStars.Raise();
+         },
+         13, 8, 130},
+        {"wallet", wallet,
+         [this](int v) {
+             player.SetSolutions(v);
+             player.UpdateSolutions.Raise();
+         },
+         12, 30, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,6 @@
 
 #include "core/GameGlobals.h"
 #include "core/solution/StringCompressor.h"
-#include "tests/store/db/StoreFixture.h"
 #include "store/DbDate.h"
 #include "store/LevelState.h"
 #include "store/PlayerData.h"
@@ -11,6 +10,7 @@
 #include "store/records/Localization.h"
 #include "store/records/Version.h"
 #include "store/records/app_config.h"
+#include "tests/store/db/StoreFixture.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST_F(ContentLookups, PlayersListLiveAndLaterStatesBetaTestersAlsoReview) {
 
 TEST_F(ContentLookups, StageIdOfALevelOnlyForReviewAndLive) {
     AddLevelsInEveryState();
-    const std::vector<std::pair<int, int>> cases = {{9000, 0}, {9001, 900}, {9002, 900}, {9003, 0}, {9004, 0}, {12345, 0}};
+    const std::vector<std::pair<int, int>> cases = {{9000, 0}, {9001, 900}, {9002, 900},
+                                                    {9003, 0}, {9004, 0},   {12345, 0}};
     for (const auto& [level, stage] : cases) EXPECT_EQ(db->GetStageIDforLevel(level), stage) << level;
 }
 
@@ -112,17 +113,16 @@ TEST_P(RequiredVersionTest, ComparesNumberByNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, RequiredVersionTest,
-    ::testing::Values(RequiredVersionCase{"1.0", R"({"required_app_version":"1.0.1"})", false},  // 1.0 counts as 1.0.5
+    ::testing::Values(RequiredVersionCase{"1.0", R"({"required_app_version":"1.0.1"})", false}, // 1.0 counts as 1.0.5
                       RequiredVersionCase{"1.0.0", R"({"required_app_version":"1.0.1"})", true},
-                      RequiredVersionCase{"1.2", R"({"required_app_version":"1.2.0"})", true},  // missing is lower
+                      RequiredVersionCase{"1.2", R"({"required_app_version":"1.2.0"})", true}, // missing is lower
                       RequiredVersionCase{"1.2.0", R"({"required_app_version":"1.2"})", false},
-                      RequiredVersionCase{"1.10.0", R"({"required_app_version":"1.9.9"})", false},  // not text order
+                      RequiredVersionCase{"1.10.0", R"({"required_app_version":"1.9.9"})", false}, // not text order
                       RequiredVersionCase{"2.0.0", R"({"required_app_version":"10.0"})", true},
                       RequiredVersionCase{"1.0.0", R"({"required_app_version":""})", false},
                       RequiredVersionCase{"1.0.0", R"({"required_app_version":"one.two"})", false},
                       RequiredVersionCase{"1.0.0", R"({"required_app_version":5})", false},
-                      RequiredVersionCase{"1.0.0", "not json", false},
-                      RequiredVersionCase{"1.0.0", "", false}));
+                      RequiredVersionCase{"1.0.0", "not json", false}, RequiredVersionCase{"1.0.0", "", false}));
 
 TEST(StageRules, UnlockAllLiftsTheVersionRule) {
     Stage stage;
@@ -137,7 +137,7 @@ TEST(StageRules, UnlockAllLiftsTheVersionRule) {
 TEST_F(ContentLookups, UpdateAvailableComparesWithTheStoreVersion) {
     EXPECT_TRUE(db->IsUpdateAvailable("1.0.1"));
     EXPECT_FALSE(db->IsUpdateAvailable("1.0.0"));
-    EXPECT_FALSE(db->IsUpdateAvailable(""));  // counts as 1.0, below 1.0.0
+    EXPECT_FALSE(db->IsUpdateAvailable("")); // counts as 1.0, below 1.0.0
     EXPECT_FALSE(db->IsUpdateAvailable("garbage"));
 }
 
@@ -294,7 +294,8 @@ TEST(LocalizationRecord, LanguageColumns) {
     row.zhHant = "關卡";
     row.de = "Stufe";
     row.description = "note";
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"en", "Level"}, {"", "Level"}, {"th", "Level"}, {"zh-Hant", "關卡"}, {"de", "Stufe"}, {"description", "Level"}};
+    const std::vector<std::pair<const char*, std::string>> cases = {{"en", "Level"}, {"", "Level"},
+                                                                    {"th", "Level"}, {"zh-Hant", "關卡"},
+                                                                    {"de", "Stufe"}, {"description", "Level"}};
     for (const auto& [code, text] : cases) EXPECT_EQ(row.GetLocalizedValue(code), text) << code;
 }

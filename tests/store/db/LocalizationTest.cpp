@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "core/LocalizationManager.h"
-#include "tests/store/db/StoreFixture.h"
 #include "core/DeviceLanguage.h"
+#include "core/LocalizationManager.h"
 #include "store/LocalizationDatabase.h"
+#include "tests/store/db/StoreFixture.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include <set>
 
 #include "core/GameGlobals.h"
-#include "tests/store/db/StoreFixture.h"
-#include "store/db/RecordMapping.h"
 #include "store/LocalDBUser.h"
+#include "store/db/RecordMapping.h"
 #include "store/records/LevelFeedback.h"
 #include "store/records/LevelSolution.h"
 #include "store/records/LevelStats.h"
@@ -11,6 +10,7 @@
 #include "store/records/Product.h"
 #include "store/records/Version.h"
 #include "store/records/app_config.h"
+#include "tests/store/db/StoreFixture.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ template <class R>
 void ExpectColumnsOf(Database& db, std::string_view schema) {
     std::vector<std::string> inFile;
     const std::string sql = "SELECT name FROM pragma_table_info(?, ?)";
-    for (const DbRow& row : db.Rows(sql, {std::string(R::kTable), std::string(schema)})) inFile.push_back(row.Text("name"));
+    for (const DbRow& row : db.Rows(sql, {std::string(R::kTable), std::string(schema)}))
+        inFile.push_back(row.Text("name"));
     std::vector<std::string> inRecord;
     for (std::string_view c : RecordMapping<R>::Columns()) inRecord.emplace_back(c);
     EXPECT_EQ(inFile, inRecord) << R::kTable;

@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "tests/store/db/StoreFixture.h"
 #include "store/DbDate.h"
 #include "store/db/RecordTable.h"
 #include "store/records/LevelFeedback.h"
 #include "store/records/LevelStats.h"
+#include "tests/store/db/StoreFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -44,12 +44,14 @@ TEST_F(StoreFixture, FirstStartCopiesBothFilesAndAddsGoldOnce) {
     // The player file holds no sync mark yet, whatever the content file says.
     EXPECT_EQ(db->GetVersion("levels"), "2019-01-01 00:00:00");
     EXPECT_FALSE(log.Contains("This user has an oldstyle localdb"));
-    for (const auto& entry : fs::directory_iterator(DataFile(""))) EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(DataFile("")))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos);
 }
 
 TEST_F(StoreFixture, SecondStartCopiesNothingAndRunsNoUpgrade) {
     Start().reset();
-    const auto markBefore = Query(DataFile("PlayerDB.db"), "SELECT last_change FROM Version WHERE name = 'db-update-gold'");
+    const auto markBefore =
+        Query(DataFile("PlayerDB.db"), "SELECT last_change FROM Version WHERE name = 'db-update-gold'");
     testsupport::LogCapture log;
     auto db = Start();
     EXPECT_FALSE(db->localDB.isNew);
@@ -57,7 +59,8 @@ TEST_F(StoreFixture, SecondStartCopiesNothingAndRunsNoUpgrade) {
     EXPECT_FALSE(log.Contains("copy now!"));
     EXPECT_FALSE(log.Contains("MySQL error"));
     EXPECT_EQ(Query(DataFile("PlayerDB.db"), "SELECT last_change FROM Version WHERE name = 'db-update-gold'")
-                  .front().Text("last_change"),
+                  .front()
+                  .Text("last_change"),
               markBefore.front().Text("last_change"));
 }
 
@@ -65,7 +68,8 @@ TEST_F(StoreFixture, AppUpdateReplacesContentAndKeepsPlayerFile) {
     {
         auto db = Start("1.0.0");
         db->UpdateLevelData(1046, "{\"level_id\":1046,\"creator\":\"edited\"}", 0);
-        ASSERT_EQ(LocalDB::ExecuteNonQuery(db->PlayerConnection(), "INSERT INTO LevelStats (level_id, solved) VALUES (?, ?)",
+        ASSERT_EQ(LocalDB::ExecuteNonQuery(db->PlayerConnection(),
+                                           "INSERT INTO LevelStats (level_id, solved) VALUES (?, ?)",
                                            {std::int64_t{1046}, std::int64_t{1}}),
                   1);
         db->UpdateVersion("levels", "2030-05-05 10:00:00");
@@ -174,17 +178,19 @@ TEST_P(DamagedContentTest, IsReportedAndRepairedFromThePackage) {
     EXPECT_EQ(DamagedCopies("LocalDB001.db").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, DamagedContentTest,
-                         ::testing::Values(
-                             DamageCase{"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "not a database at all"; }},
-                             DamageCase{"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 3); }},
-                             DamageCase{"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
-                             DamageCase{"oneByteShort", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
-                             DamageCase{"foreign", [](const fs::path& f) {
-                                 fs::remove(f);
-                                 StoreFixture::Exec(f.parent_path() / "PlayerDB.db", "VACUUM INTO ?", {f.string()});
-                             }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Store, DamagedContentTest,
+    ::testing::Values(
+        DamageCase{"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "not a database at all"; }},
+        DamageCase{"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 3); }},
+        DamageCase{"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+        DamageCase{"oneByteShort", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
+        DamageCase{"foreign",
+                   [](const fs::path& f) {
+                       fs::remove(f);
+                       StoreFixture::Exec(f.parent_path() / "PlayerDB.db", "VACUUM INTO ?", {f.string()});
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreFixture, MissingPackageIsReportedAndCreatesNoEmptyFile) {
     fs::remove(PackageFile("LocalDB001.db"));
@@ -255,8 +261,9 @@ TEST_F(StoreFixture, AJournalLeftByAKillIsRolledBackNotTakenForDamage) {
     Start().reset();
     const fs::path player = DataFile("PlayerDB.db");
     for (int id = 2000; id < 2050; ++id)
-        Exec(player, "INSERT INTO LevelStats (level_id, unlocked, solved, solution_unlocked, p1, p2, p3, time_spent, "
-                     "restarts, solved_times, stars, uploaded) VALUES (?, 1, 1, 0, 0, 0, 0, 5, 0, 1, 0, 1)",
+        Exec(player,
+             "INSERT INTO LevelStats (level_id, unlocked, solved, solution_unlocked, p1, p2, p3, time_spent, "
+             "restarts, solved_times, stars, uploaded) VALUES (?, 1, 1, 0, 0, 0, 0, 5, 0, 1, 0, 1)",
              {std::int64_t{id}});
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "core/GameGlobals.h"
-#include "tests/store/db/StoreFixture.h"
 #include "store/PlayerData.h"
 #include "store/meta/RecordingServices.h"
 #include "store/server/RecordingServerLink.h"
+#include "tests/store/db/StoreFixture.h"
 
 namespace {
 
@@ -66,8 +66,7 @@ TEST_F(ProgressWiring, SolvingTheFirstLevelOpensTheNextAndSurvivesARestart) {
 
     EXPECT_TRUE(db->DidSolveLevel(kFirstLevel, {1, 0, 1}));
     EXPECT_EQ(player.score, 1);
-    EXPECT_NE(std::find(server.posts.begin(), server.posts.end(), "set_levelstats 1046 important"),
-              server.posts.end());
+    EXPECT_NE(std::find(server.posts.begin(), server.posts.end(), "set_levelstats 1046 important"), server.posts.end());
     const NextLevelInfo next = db->FindNextLevelInfo(kFirstLevel, false);
     ASSERT_NE(SecondLevelOfFirstStage(), 0);
     EXPECT_EQ(next.level_id, SecondLevelOfFirstStage());
@@ -112,9 +111,8 @@ TEST_F(ProgressWiring, FirstStageExperimentIsTheStoresFirstStage) {
         }
     }
     if (other == 0) GTEST_SKIP() << "the packaged content has one stage with levels";
-    services.remoteValues["first_level_id_by_stage"] =
-        std::to_string(kFirstStage) + ":" + std::to_string(kFirstLevel) + "," + std::to_string(other) + ":" +
-        std::to_string(otherFirst);
+    services.remoteValues["first_level_id_by_stage"] = std::to_string(kFirstStage) + ":" + std::to_string(kFirstLevel) +
+                                                       "," + std::to_string(other) + ":" + std::to_string(otherFirst);
     prefs.SetInt("first_stage_id", other);
     player.level_id = kFirstLevel;
 

@@ -16,7 +16,11 @@ protected:
 };
 
 TEST_F(BalancesTest, EachChangeSendsTheNewTotalThenStoresIt) {
-    struct Case { const char* name; std::function<bool(Balances&)> change; Posts posts; };
+    struct Case {
+        const char* name;
+        std::function<bool(Balances&)> change;
+        Posts posts;
+    };
     w.player.SetCoins(100);
     w.player.SetCoinsTotal(400);
     w.player.SetStars(3);
@@ -115,7 +119,7 @@ protected:
 };
 
 TEST_F(UserDataSyncTest, OldFurnitureIsPaidBackOnlyOnce) {
-    w.services.counts[3] = 2;                  // 2 x 100
+    w.services.counts[3] = 2;                   // 2 x 100
     w.services.counts[IInventory::kLadder] = 2; // 2000 + 2500
     w.progress->userData.SyncUsersData();
     EXPECT_EQ(w.player.Coins(), 4700);

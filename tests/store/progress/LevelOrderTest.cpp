@@ -25,7 +25,10 @@ protected:
 };
 
 TEST_F(LevelOrderTest, AnalyticsNumbersRunOverTheFirstStages) {
-    struct Case { int level; std::optional<LevelAnalyticsInfo> info; };
+    struct Case {
+        int level;
+        std::optional<LevelAnalyticsInfo> info;
+    };
     const Case cases[] = {
         {20403, LevelAnalyticsInfo(3, 4, 33)},
         {20102, LevelAnalyticsInfo(2, 1, 2)},

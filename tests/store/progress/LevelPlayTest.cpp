@@ -19,12 +19,20 @@ protected:
 };
 
 TEST_F(LevelPlayTest, DidSolveLevelWritesCoinsAndCountsTheFirstSolveOnce) {
-    struct Case { int level; std::vector<int> coins; bool first; int p1; int p2; int solvedTimes; int score; };
+    struct Case {
+        int level;
+        std::vector<int> coins;
+        bool first;
+        int p1;
+        int p2;
+        int solvedTimes;
+        int score;
+    };
     const Case cases[] = {
         {1046, {1, 0, 1}, true, 5, 2, 1, 1},
         {1046, {1, 0, 1}, false, 5, 2, 2, 1},
-        {1047, {1, 0, 1}, true, 0, 2, 1, 2},   // not Live: no coin bits
-        {9999, {1}, true, 0, 1, 1, 3},         // not in the content file
+        {1047, {1, 0, 1}, true, 0, 2, 1, 2}, // not Live: no coin bits
+        {9999, {1}, true, 0, 1, 1, 3},       // not in the content file
     };
     for (const Case& c : cases) {
         EXPECT_EQ(w.progress->play.DidSolveLevel(c.level, c.coins), c.first) << c.level;

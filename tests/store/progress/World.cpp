@@ -38,10 +38,10 @@ ProgressWorld::ProgressWorld() : player(prefs, services.All()) {
 
 void ProgressWorld::AddStage(int id, int picker, double sort, int state, int requiredScore,
                              const std::string& stagedata) {
-    db.Execute("INSERT INTO Stage (id, title, last_change, state, theme_index, stagedata, required_score_to_unlock,"
-               " picker_id, sort_order) VALUES (?, '', '', ?, 0, ?, ?, ?, ?)",
-               {std::int64_t{id}, std::int64_t{state}, stagedata, std::int64_t{requiredScore}, std::int64_t{picker},
-                sort});
+    db.Execute(
+        "INSERT INTO Stage (id, title, last_change, state, theme_index, stagedata, required_score_to_unlock,"
+        " picker_id, sort_order) VALUES (?, '', '', ?, 0, ?, ?, ?, ?)",
+        {std::int64_t{id}, std::int64_t{state}, stagedata, std::int64_t{requiredScore}, std::int64_t{picker}, sort});
 }
 
 void ProgressWorld::AddLevel(int id, int stage, double sort, int state) {

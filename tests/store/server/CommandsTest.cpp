@@ -33,24 +33,28 @@ TEST_F(Commands, EveryCommandSendsItsFieldsInOrder) {
     const std::vector<Case> cases = {
         {"sync_levels.php", [&] { link->SyncLevels("2019-01-01 00:00:00"); }, {"user_id", "last_sync"}},
         {"sync_stages.php", [&] { link->SyncStages("2019-01-01 00:00:00"); }, {"last_sync", "user_id"}},
-        {"sync_solutions.php", [&] { link->SyncSolutions("2019-01-01 00:00:00", 100); },
+        {"sync_solutions.php",
+         [&] { link->SyncSolutions("2019-01-01 00:00:00", 100); },
          {"last_sync", "user_id", "limit"}},
-        {"sync_products.php", [&] { link->SyncProducts("2019-01-01 00:00:00"); },
+        {"sync_products.php",
+         [&] { link->SyncProducts("2019-01-01 00:00:00"); },
          {"last_sync", "user_id", "device_type"}},
-        {"sync_app_config.php", [&] { std::make_shared<SyncAppConfigCommand>(link->context())->Execute(); },
+        {"sync_app_config.php",
+         [&] { std::make_shared<SyncAppConfigCommand>(link->context())->Execute(); },
          {"last_sync", "user_id"}},
         {"wizards/sync_my_levels.php", [&] { link->SyncMyLevels(); }, {"user_id", "last_sync", "get_solutions"}},
         {"wizards/sync_showroom.php", [&] { link->SyncShowroom(); }, {"user_id", "last_sync"}},
-        {"wizards/sync_solution.php", [&] { link->SyncSolution(level); },
+        {"wizards/sync_solution.php",
+         [&] { link->SyncSolution(level); },
          {"user_id", "level_id", "last_change", "user_id"}},
         {"get_solution.php", [&] { link->GetSolution(level); }, {"user_id", "level_id"}},
-        {"wizards/get_specific_level.php", [&] { link->GetSpecificLevel(level); },
+        {"wizards/get_specific_level.php",
+         [&] { link->GetSpecificLevel(level); },
          {"user_id", "last_level_change", "level_id"}},
         {"get_current_date.php", [&] { link->GetCurrentDate({}); }, {}},
         {"wizards/set_level_rating.php", [&] { link->SetLevelRating(level, 4); }, {"user_id", "level_id", "rating"}},
         {"set_CavesUnlocked.php", [&] { link->UpdateCaveLevel(2); }, {"user_id", "CavesUnlocked"}},
-        {"set_device_token.php", [&] { link->UpdateDeviceToken("tok"); },
-         {"user_id", "device_type", "device_token"}},
+        {"set_device_token.php", [&] { link->UpdateDeviceToken("tok"); }, {"user_id", "device_type", "device_token"}},
         {"set_HappinessMeterValue.php", [&] { link->UpdateHappinessPoints(9); }, {"user_id", "HappinessMeterValue"}},
         {"level_restart.php", [&] { link->UpdateLevelRestart(level); }, {"user_id", "level_id"}},
         {"level_solution_unlocked.php", [&] { link->UpdateLevelSolutionUnlocked(level); }, {"user_id", "level_id"}},
@@ -59,9 +63,11 @@ TEST_F(Commands, EveryCommandSendsItsFieldsInOrder) {
         {"set_coins_total.php", [&] { link->UploadTotalCoins(300); }, {"user_id", "coins_total"}},
         {"consume_solutions.php", [&] { link->ConsumeSolution(2); }, {"user_id", "solutions"}},
         {"level_skipped.php", [&] { link->ReportLevelSkipped(level); }, {"user_id", "level_id", "skipped"}},
-        {"set_FurnitureDetails.php", [&] { link->UploadFurnitureDetails("1_0_0_100"); },
+        {"set_FurnitureDetails.php",
+         [&] { link->UploadFurnitureDetails("1_0_0_100"); },
          {"user_id", "Furnituredetails"}},
-        {"set_levelstats.php", [&] { link->UploadLevelStats(stats, true, {}); },
+        {"set_levelstats.php",
+         [&] { link->UploadLevelStats(stats, true, {}); },
          {"user_id", "level_id", "unlocked", "solved", "solution_unlocked", "time_spent", "restarts", "solved_times",
           "stars", "p1", "p2", "cohort", "first_app_version", "solved_levels", "important"}},
     };
@@ -119,8 +125,10 @@ TEST_F(Commands, RepliesMoveMarksOnlyWhenTheyCarryData) {
     Connect();
     db->user_id = "42";
     const int level = db->GetStageLevels(db->first_stage_id()).front().id;
-    server.Put("products", {{{"pack_name", "no-such-pack"}, {"solutions", 99}, {"last_change", "2030-01-01 00:00:00"}}});
-    server.Put("solutions", {{{"level_id", level}, {"solution", "compressed-text"}, {"last_change", "2030-01-02 00:00:00"}}});
+    server.Put("products",
+               {{{"pack_name", "no-such-pack"}, {"solutions", 99}, {"last_change", "2030-01-01 00:00:00"}}});
+    server.Put("solutions",
+               {{{"level_id", level}, {"solution", "compressed-text"}, {"last_change", "2030-01-02 00:00:00"}}});
     link->SyncProducts(db->GetVersion("products"));
     link->SyncSolutions(db->GetVersion("solutions"), 100);
     Settle();

@@ -244,9 +244,9 @@ TEST_F(FixtureRequests, AReplyThatNeverComesTimesOut) {
 
 TEST(RequestLayerNetwork, ClosedPortAndForeignPlainHttpFail) {
     testsupport::LogCapture log;
-    for (const std::string& base : {"http://127.0.0.1:" + std::to_string(testsupport::FixtureServer::ClosedPort()) +
-                                       "/scripts004/",
-                                   std::string("http://game.example/scripts004/")}) {
+    for (const std::string& base :
+         {"http://127.0.0.1:" + std::to_string(testsupport::FixtureServer::ClosedPort()) + "/scripts004/",
+          std::string("http://game.example/scripts004/")}) {
         SCOPED_TRACE(base);
         ServerConnection link(Curl(), Settings(base));
         const Outcome out = SendOnce(link, "signin.php");

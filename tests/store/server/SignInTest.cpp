@@ -130,8 +130,9 @@ TEST_F(SignInTest, NewInstallKeepsItsProgressAndUploadsIt) {
 TEST_F(SignInTest, AnotherAccountReplacesTheStatisticsButNotLocalSolves) {
     Open();
     db->user_id = "5";
-    Serve(Reply({{"user_id", "17"}},
-                {{{"level_id", 1063}, {"unlocked", 1}, {"solved", 1}, {"p1", 1}, {"p2", 0}, {"solution_unlocked", 0}}}));
+    Serve(
+        Reply({{"user_id", "17"}},
+              {{{"level_id", 1063}, {"unlocked", 1}, {"solved", 1}, {"p1", 1}, {"p2", 0}, {"solution_unlocked", 0}}}));
     db->UnlockLevel(1048, false);
     link->SignIn();
     ASSERT_TRUE(Pump([&] { return SignInDone(); }));
@@ -143,8 +144,9 @@ TEST_F(SignInTest, AnotherAccountReplacesTheStatisticsButNotLocalSolves) {
     db->DidSolveLevel(1046, {});
     db->UnlockLevel(1047, false);
     db->UnlockSolution(1047);
-    Serve(Reply({{"user_id", "17"}}, {{{"level_id", 1046}, {"unlocked", 1}, {"solved", 0}, {"time_spent", 99}},
-                                      {{"level_id", 1047}, {"unlocked", 1}, {"solution_unlocked", 0}, {"restarts", 4}}}));
+    Serve(
+        Reply({{"user_id", "17"}}, {{{"level_id", 1046}, {"unlocked", 1}, {"solved", 0}, {"time_spent", 99}},
+                                    {{"level_id", 1047}, {"unlocked", 1}, {"solution_unlocked", 0}, {"restarts", 4}}}));
     db->isLoggedIn = false;
     link->SignIn();
     ASSERT_TRUE(Pump([&] { return link->IsLoggedIn(); }));
@@ -203,11 +205,10 @@ TEST_F(SignInTest, RolesComeFromTheReplyAndNoAdsIsNeverTakenBack) {
         signInHooks.setLogEnabled = [&](bool on) { log = on; };
         link = std::make_unique<ServerLink>(
             std::make_unique<ScriptedHttpClient>([&](const HttpRequest& r) {
-                return ScriptedHttpClient::Reply(ScriptOf(r) == "signin.php"
-                                                     ? Reply({{"user_id", "17"}, {"admin_level", c.adminLevel},
-                                                              {"no_ads", 0}})
-                                                           .dump()
-                                                     : R"({"error":0})");
+                return ScriptedHttpClient::Reply(
+                    ScriptOf(r) == "signin.php"
+                        ? Reply({{"user_id", "17"}, {"admin_level", c.adminLevel}, {"no_ads", 0}}).dump()
+                        : R"({"error":0})");
             }),
             ServerSettings{"https://game.example/scripts004/"}, *db, player.get(), nullptr, ServerLinkHooks{},
             signInHooks);
@@ -227,8 +228,8 @@ TEST_F(SignInTest, RolesComeFromTheReplyAndNoAdsIsNeverTakenBack) {
 
 TEST(LoginMergeCoins, CountsTheCoinKindsWhoseBitsAreSet) {
     LevelData level;
-    for (ObstacleType type : {ObstacleType::GoldCoin, ObstacleType::Wall, ObstacleType::Diamond,
-                              ObstacleType::GoldNugget}) {
+    for (ObstacleType type :
+         {ObstacleType::GoldCoin, ObstacleType::Wall, ObstacleType::Diamond, ObstacleType::GoldNugget}) {
         Obstacle o;
         o.type = type;
         level.obstacles.push_back(o);

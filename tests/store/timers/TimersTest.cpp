@@ -112,7 +112,8 @@ struct TimerWorld : Clocks {
 TEST(GlobalTimerTest, RegisteringBeforeTheClockSavesOnlyTheCallback) {
     TimerWorld w;
     testsupport::LogCapture log;
-    w.timers->RegisterTimer("cooldown_timer_key", [](const std::string&) {}, 1, 0, 0);
+    w.timers->RegisterTimer(
+        "cooldown_timer_key", [](const std::string&) {}, 1, 0, 0);
     EXPECT_FALSE(w.timers->DoesTimerExistWithKey("cooldown_timer_key"));
     EXPECT_TRUE(w.timers->DoesTimerCallbackExist("cooldown_timer_key"));
     EXPECT_TRUE(log.Contains("Timer Already exists with key : cooldown_timer_key"));
@@ -122,8 +123,10 @@ TEST(GlobalTimerTest, ShowsHoursWithoutDaysAndKeepsTheFirstRegistration) {
     TimerWorld w;
     w.Start("2030-01-01 12:00:00");
     int first = 0, second = 0;
-    w.timers->RegisterTimer("k", [&](const std::string&) { ++first; }, 25, 59, 59);
-    w.timers->RegisterTimer("k", [&](const std::string&) { ++second; }, 0, 0, 1);
+    w.timers->RegisterTimer(
+        "k", [&](const std::string&) { ++first; }, 25, 59, 59);
+    w.timers->RegisterTimer(
+        "k", [&](const std::string&) { ++second; }, 0, 0, 1);
     Advance(*w.clock, w.timers.get(), 1.0);
     EXPECT_EQ(w.timers->GetTimer("k"), "01:59:58");
     EXPECT_EQ(w.timers->GetTimer("none"), "00:00:00");
@@ -161,7 +164,8 @@ TEST(GlobalTimerTest, SavedTimersSurviveARestartAndEndOnceTheirOwnerRegisters) {
     GlobalTimer restarted(w.prefs);
     ASSERT_TRUE(restarted.DoesTimerExistWithKey("task_day_timer"));
     int ended = 0;
-    restarted.RegisterTimer("task_day_timer", [&](const std::string&) { ++ended; }, 0, 0, 3);
+    restarted.RegisterTimer(
+        "task_day_timer", [&](const std::string&) { ++ended; }, 0, 0, 3);
     restarted.UpdateTimers(1.0f, w.clock->GetTime());
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(restarted.DoesTimerExistWithKey("task_day_timer"));
