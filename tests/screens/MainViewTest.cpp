@@ -136,9 +136,11 @@ TEST_F(Menu, AReadyDailyRewardOpensItsPanelOnlyWhileTheMenuShows) {
 
 TEST_F(Menu, TheBannerShowsWhetherTheAdvertClientStartedBeforeOrAfterTheMenuAsked) {
     Start(7);
+    // Outlives the loop: the menu keeps asking it.
+    bool initialised = false;
     for (bool initialisedFirst : {true, false}) {
         SCOPED_TRACE(initialisedFirst);
-        bool initialised = initialisedFirst;
+        initialised = initialisedFirst;
         int banners = 0;
         menu().adsInitialised = [&initialised] { return initialised; };
         menu().showBanner = [&banners] { ++banners; };
@@ -155,6 +157,8 @@ TEST_F(Menu, TheBannerShowsWhetherTheAdvertClientStartedBeforeOrAfterTheMenuAske
     menu().showBanner = [&banners] { ++banners; };
     menu().CheckBannerAds();
     EXPECT_EQ(banners, 0);
+    menu().showBanner = {};
+    menu().adsInitialised = {};
 }
 
 TEST_F(Menu, TheLevelEditorButtonIsForStaffOnly) {
