@@ -25,6 +25,7 @@
 #include "screens/LevelPlateScript.h"
 #include "screens/ProgressLevelScript.h"
 #include "screens/RewardLabelScript.h"
+#include "screens/ScreenData.h"
 #include "screens/SkipButton.h"
 #include "screens/SolutionsWalletView.h"
 #include "screens/StageProgressScript.h"
@@ -49,16 +50,12 @@ constexpr float kBadge = 56.0f;
 constexpr float kCoinsWidth = 200.0f;
 constexpr int kLiveState = 2;
 
-int RemoteInt(const char* key) {
-    RemoteConfigHandler* remote = RemoteConfigHandler::Instance();
-    return remote ? remote->GetValue<int>(key) : 0;
-}
+using ScreenData::Db;
+using ScreenData::Player;
+using ScreenData::RemoteInt;
 
 // The advert schedule would show an interstitial at the next restart.
 bool InterstitialDue() { return GJAdsManager::instance && GJAdsManager::instance->CanShowInterstitial(); }
-
-LocalDB* Db() { return UIManager::instance ? UIManager::instance->localDB : nullptr; }
-PlayerData* Player() { return UIManager::instance ? UIManager::instance->playerData : nullptr; }
 
 RectTransform& Corner(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                       glm::vec2 size) {

@@ -18,6 +18,7 @@
 #include "monetisation/Glimmerjay.h"
 #include "screens/CoinsButton.h"
 #include "screens/LevelCommands.h"
+#include "screens/ScreenData.h"
 #include "screens/StageView.h"
 #include "screens/StarsButton.h"
 #include "screens/TutorialDialogView.h"
@@ -48,10 +49,7 @@ constexpr int kDailyRewardMine = 2;
 constexpr int kTaskMine = 3;
 constexpr int kTaskLevel = 5;
 
-int RemoteInt(const char* key) {
-    const RemoteConfigHandler* remote = RemoteConfigHandler::Instance();
-    return remote ? remote->GetValue<int>(key) : 0;
-}
+using ScreenData::RemoteInt;
 
 void Tapped(const char* name) {
     if (GJAnalyticsManager::instance) GJAnalyticsManager::instance->FireButtonTappedEvent(name);
@@ -65,7 +63,7 @@ void SetActive(engine::GameObject* object, bool active) {
 // `fallback` before the tutorial has derived its gates.
 int GateMine(int (TutorialManager::*gate)() const, int fallback) {
     const TutorialManager* tutorial = TutorialManager::instance;
-    LocalDB* db = UIManager::instance ? UIManager::instance->localDB : nullptr;
+    LocalDB* db = ScreenData::Db();
     const int level_id = tutorial ? (tutorial->*gate)() : 0;
     if (!db || level_id <= 0) return fallback;
     const int number = db->GetStageNumber(db->GetStageIDforLevel(level_id));
@@ -98,8 +96,8 @@ void MainView::Start() {
         [this](bool connected, const std::string& error) { OnConnectivityChange(connected, error); });
 }
 
-LocalDB* MainView::Store() const { return UIManager::instance ? UIManager::instance->localDB : nullptr; }
-PlayerData* MainView::Player() const { return UIManager::instance ? UIManager::instance->playerData : nullptr; }
+LocalDB* MainView::Store() const { return ScreenData::Db(); }
+PlayerData* MainView::Player() const { return ScreenData::Player(); }
 
 Button& MainView::MenuButton(engine::GameObject& parent, ButtonIndex index, const std::string& name,
                              const std::string& glyph, const std::string& caption, glm::vec4 color,

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+#include "screens/ScreenData.h"
 #include "screens/UIManager.h"
 
 using engine::ui::RectTransform;
@@ -25,10 +26,7 @@ glm::vec2 InParent(const RectTransform& parent, glm::vec2 canvasPoint) {
 
 } // namespace
 
-PlayerData* BalanceCounter::player() const {
-    if (playerData) return playerData;
-    return UIManager::instance ? UIManager::instance->playerData : nullptr;
-}
+PlayerData* BalanceCounter::player() const { return playerData ? playerData : ScreenData::Player(); }
 
 void BalanceCounter::OnEnable() {
     PlayerData* p = player();
