@@ -36,14 +36,16 @@ void DrainErrors() {
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
     const bool es = window.flavour() == GlFlavour::Es30;
     std::string error;
-    auto program = GlShaderProgram::Build(es ? "#version 300 es" : "#version 330 core", glshaders::kVertex,
-                                          glshaders::kFragment, error);
+    const char* version = es ? "#version 300 es" : "#version 330 core";
+    auto program = GlShaderProgram::Build(version, glshaders::kVertex, glshaders::kFragment, error);
     if (!program) {
         Log::Error("render: shaders do not build: " + error);
         return nullptr;
     }
+    auto flat = GlShaderProgram::Build(version, glshaders::kVertex, glshaders::kFlatFragment, error);
+    if (!flat) Log::Error("render: flat shaders do not build, the lit ones draw everything: " + error);
     Log::Info(std::string("render: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    auto backend = std::unique_ptr<GlRenderBackend>(new GlRenderBackend(window, std::move(*program)));
+    auto backend = std::unique_ptr<GlRenderBackend>(new GlRenderBackend(window, std::move(*program), std::move(flat)));
     const GLubyte* name = glGetString(GL_RENDERER);
     const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
     // Mesa's software rasterisers name themselves so.
@@ -53,14 +55,17 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
     return backend;
 }
 
-GlRenderBackend::GlRenderBackend(SdlWindow& window, GlShaderProgram program) :
-    window_(window), program_(std::move(program)) {
+GlRenderBackend::GlRenderBackend(SdlWindow& window, GlShaderProgram program, std::optional<GlShaderProgram> flat) :
+    window_(window), program_(std::move(program)), flat_(std::move(flat)) {
     u_ = {program_.Uniform("u_model"),          program_.Uniform("u_viewProjection"),
           program_.Uniform("u_normalMatrix"),   program_.Uniform("u_uvTransform"),
           program_.Uniform("u_texture"),        program_.Uniform("u_color"),
           program_.Uniform("u_greyscale"),      program_.Uniform("u_lit"),
           program_.Uniform("u_lightDirection"), program_.Uniform("u_lightColor"),
           program_.Uniform("u_ambientColor")};
+    if (flat_)
+        f_ = {flat_->Uniform("u_model"), flat_->Uniform("u_viewProjection"), flat_->Uniform("u_uvTransform"),
+              flat_->Uniform("u_texture"), flat_->Uniform("u_color")};
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = CreateTexture(TextureData{1, 1, white, true, false});
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -203,6 +208,21 @@ void GlRenderBackend::BeginFrame(const FrameSetup& setup) {
     glUniform3fv(u_.lightColor, 1, glm::value_ptr(setup.lightColor));
     glUniform3fv(u_.ambientColor, 1, glm::value_ptr(setup.ambientColor));
     glUniform1i(u_.texture, 0);
+    flatInUse_ = false;
+    if (flat_) {
+        flat_->Use();
+        glUniform1i(f_.texture, 0);
+        program_.Use();
+    }
+}
+
+void GlRenderBackend::UseProgram(bool flat) {
+    if (flat == flatInUse_) return;
+    if (flat)
+        flat_->Use();
+    else
+        program_.Use();
+    flatInUse_ = flat;
 }
 
 void GlRenderBackend::SetBlend(const DrawCall& call) {
@@ -222,14 +242,26 @@ void GlRenderBackend::Draw(const DrawCall& call) {
     const GlMesh& mesh = it->second;
     SetBlend(call);
     const glm::mat4 viewProjection = call.projection * call.view;
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(call.model)));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(call.model));
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(u_.uvTransform, call.textureScale.x, call.textureScale.y, call.textureOffset.x, call.textureOffset.y);
-    glUniform4fv(u_.color, 1, glm::value_ptr(call.color));
-    glUniform1f(u_.greyscale, call.greyscale);
-    glUniform1f(u_.lit, call.lit ? 1.0f : 0.0f);
+    // Greyscale at or below 0 leaves colours as they are, so the flat program draws the same pixels.
+    const bool flat = flat_ && !call.lit && call.greyscale <= 0.0f;
+    UseProgram(flat);
+    if (flat) {
+        glUniformMatrix4fv(f_.model, 1, GL_FALSE, glm::value_ptr(call.model));
+        glUniformMatrix4fv(f_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform4f(f_.uvTransform, call.textureScale.x, call.textureScale.y, call.textureOffset.x,
+                    call.textureOffset.y);
+        glUniform4fv(f_.color, 1, glm::value_ptr(call.color));
+    } else {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(call.model)));
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(call.model));
+        glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(u_.uvTransform, call.textureScale.x, call.textureScale.y, call.textureOffset.x,
+                    call.textureOffset.y);
+        glUniform4fv(u_.color, 1, glm::value_ptr(call.color));
+        glUniform1f(u_.greyscale, call.greyscale);
+        glUniform1f(u_.lit, call.lit ? 1.0f : 0.0f);
+    }
     glActiveTexture(GL_TEXTURE0);
     auto tex = textures_.find(call.texture);
     glBindTexture(GL_TEXTURE_2D, tex != textures_.end() ? tex->second : textures_.at(whiteTexture_));

@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/RenderBackend.h"
@@ -10,7 +11,8 @@ namespace platform {
 
 class SdlWindow;
 
-// Draws into an SdlWindow's GL context with one lit, textured program.
+// Draws into an SdlWindow's GL context with a lit, textured program, and a
+// flat one for the draws that are neither lit nor greyed (the interface).
 class GlRenderBackend : public RenderBackend {
 public:
     // Null (reason logged) when the shaders do not build on this context.
@@ -50,7 +52,12 @@ private:
             lightColor, ambientColor;
     };
 
-    GlRenderBackend(SdlWindow& window, GlShaderProgram program);
+    struct FlatUniforms {
+        GLint model, viewProjection, uvTransform, texture, color;
+    };
+
+    GlRenderBackend(SdlWindow& window, GlShaderProgram program, std::optional<GlShaderProgram> flat);
+    void UseProgram(bool flat);
     static bool Fill(GlMesh& mesh, const MeshData& data);
     void SetBlend(const DrawCall& call);
     // The kept layer's framebuffer at the drawable's size, made or remade as needed.
@@ -60,6 +67,9 @@ private:
     SdlWindow& window_;
     GlShaderProgram program_;
     Uniforms u_{};
+    std::optional<GlShaderProgram> flat_; // none when its shaders do not build: the lit one draws all
+    FlatUniforms f_{};
+    bool flatInUse_ = false;
     GLuint whiteTexture_ = 0;
     std::uint32_t nextHandle_ = 1;
     bool reportedGlError_ = false;

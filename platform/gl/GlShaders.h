@@ -50,4 +50,20 @@ void main() {
 }
 )";
 
+// Unlit and not greyed: what the lit program gives with u_lit 0 and
+// u_greyscale 0, for a fraction of the work per pixel (a software rasteriser
+// pays for every fragment of a full-screen dim). It follows kVertex, whose
+// normal it leaves unread.
+inline constexpr std::string_view kFlatFragment = R"(
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(u_texture, v_uv) * u_color * v_color;
+}
+)";
+
 } // namespace platform::glshaders
