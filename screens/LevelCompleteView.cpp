@@ -141,12 +141,6 @@ Text& RewardRow(GameObject& parent, const std::string& name, float y, glm::vec4 
 
 } // namespace
 
-struct LevelCompleteView::Gates {
-    int stage1Id = 0;
-    int startFtueStep3 = 0;
-    int ftueEndOnLevel = 0;
-};
-
 void LevelCompleteView::Awake() {
     instance = this;
     ViewScript::Awake();
@@ -440,17 +434,6 @@ bool LevelCompleteView::CurrentLevelInFirstStage() const {
     return player && db->GetStageIDforLevel(player->level_id) == first->id;
 }
 
-// The tutorial's gate ids, as its sync derived them from the content.
-LevelCompleteView::Gates LevelCompleteView::TutorialGates() const {
-    Gates gates;
-    if (const TutorialManager* tutorial = TutorialManager::instance) {
-        gates.stage1Id = tutorial->DisplayFtueStep2StageId();
-        gates.startFtueStep3 = tutorial->StartFtueStep3();
-        gates.ftueEndOnLevel = tutorial->FtueEndOnLevel();
-    }
-    return gates;
-}
-
 void LevelCompleteView::SetUpButtons() {
     NextLevelButtonSetup();
     CaveButtonSetup();
@@ -462,13 +445,14 @@ void LevelCompleteView::NextLevelButtonSetup() {
     const int current = player ? player->level_id : 0;
     const NextLevelInfo next = db ? db->FindNextLockedLevelInfo(current, false) : NextLevelInfo();
     const int currentStage = db ? db->GetStageIDforLevel(current) : 0;
-    const Gates gates = TutorialGates();
-    if (TutorialComplete() || next.level_id <= 0 || currentStage != gates.stage1Id ||
-        next.level_id == gates.ftueEndOnLevel) {
+    // The tutorial's gate levels, as its sync derived them from the content.
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (TutorialComplete() || next.level_id <= 0 || currentStage != tutorial->DisplayFtueStep2StageId() ||
+        next.level_id == tutorial->FtueEndOnLevel()) {
         MakePlain(continueButton);
         if (!TutorialComplete())
-            TutorialManager::instance->ForceUpdateFtueLevelTo(current == gates.startFtueStep3 ? FtueStepsEnum::Step3
-                                                                                              : FtueStepsEnum::Step2);
+            tutorial->ForceUpdateFtueLevelTo(current == tutorial->StartFtueStep3() ? FtueStepsEnum::Step3
+                                                                                   : FtueStepsEnum::Step2);
         return;
     }
     if (StepComplete(FtueStepsEnum::Step1) && container->activeSelf() && !PickerShows()) {
@@ -517,7 +501,7 @@ void LevelCompleteView::CaveButtonSetup() {
         }
         return;
     }
-    if (currentStage != TutorialGates().stage1Id) SetShown(caveButtonLockIcon, true);
+    if (currentStage != TutorialManager::instance->DisplayFtueStep2StageId()) SetShown(caveButtonLockIcon, true);
 }
 
 engine::Routine LevelCompleteView::ButtonTimer(float seconds) {
@@ -531,7 +515,7 @@ engine::Routine LevelCompleteView::ButtonTimer(float seconds) {
 
 void LevelCompleteView::ShowCaveToast() const {
     LocalDB* db = Db();
-    const int level_id = TutorialGates().startFtueStep3;
+    const int level_id = TutorialManager::instance ? TutorialManager::instance->StartFtueStep3() : 0;
     const int number = db && level_id > 0 ? db->GetStageNumber(db->GetStageIDforLevel(level_id)) : 1;
     std::string text = LocalizationManager::GetLocalizedValue("Unlock_CaveIcon", "Complete Mine {0}");
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));

@@ -82,7 +82,6 @@ protected:
     void BuildWidgets(engine::GameObject& into) override;
 
 private:
-    struct Gates;
     void BuildCounters(engine::GameObject& safe);
     void BuildRewards(engine::GameObject& panel);
     void BuildButtons(engine::GameObject& panel);
@@ -98,7 +97,6 @@ private:
     // The first tap of Continue or Cave in a showing; false for any later one.
     bool TakeTap(const char* button);
     bool CurrentLevelInFirstStage() const;
-    Gates TutorialGates() const;
     static bool PickerShows();
     void HighlightForTutorial(engine::ui::Button& button, std::function<void()> then);
     void ShowCaveToast() const;

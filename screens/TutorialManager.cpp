@@ -114,7 +114,6 @@ void TutorialManager::SyncFtue() {
         taskSystemUnlockLevelId = firstLevel(3);
         if (const int stage1 = stageId(1)) displayFtueStep2StageId = stage1;
         int endStage = 2;
-        int last = 0;
         if (player && player->IsCaveMetaDelay()) {
             completeFtueStageId = stageId(4);
             startFtueStep3 = lastLevel(3);
@@ -123,13 +122,12 @@ void TutorialManager::SyncFtue() {
                 db->UnlockStages(stage3);
             ftueEndOnLevel = firstLevel(4);
             endStage = 4;
-            last = lastLevel(3);
         } else {
             completeFtueStageId = stageId(2);
             startFtueStep3 = lastLevel(1);
             ftueEndOnLevel = firstLevel(2);
-            last = lastLevel(1);
         }
+        const int last = startFtueStep3;
         if (activateFtue3 && activateFtue3() == 0 && player) {
             player->IsSolutionFtueDisplayed = true;
             player->SetIsStarsFtueDisplayed(true);
@@ -328,12 +326,8 @@ engine::Routine TutorialManager::PointerRoutine(PointerDirectionEnum dir, glm::v
     if (engine::ui::RectTransform* dialog = TutorialDialogPanel()) holder->SetParent(dialog, true);
     holder->scale = {1.0f, 1.0f};
     pointerContainer->SetActive(true);
-    if (click) {
-        pointerAnimator->SetBool(kPlayClick, true);
-        Bob(true);
-    } else {
-        Bob(true);
-    }
+    if (click) pointerAnimator->SetBool(kPlayClick, true);
+    Bob(true);
 }
 
 // Back and forth by 10 units, half a second each way, until the pointer hides.
